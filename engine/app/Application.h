@@ -1,0 +1,87 @@
+// The application host: runs frames in the engine's frame order until asked to quit or until a
+// frame/second limit is reached, with the real clock (window play) or a fixed step (headless,
+// tests). Engine modules plug their per-frame work into named stages; lifecycle listeners hear
+// pause, focus and quit. SIGTERM and SIGINT end the loop cleanly (quit listeners still run).
+//
+// Frame order:  Input -> component Start/Update -> Routines -> Animation -> LateUpdate
+//               (the director's late-frame hook) -> destroy pass and scene load -> Render.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace eng {
+
+enum class FrameStage { Input, Animation, Render };
+
+struct LifecycleListener {
+    std::function<void(bool paused)> onPause;
+    std::function<void(bool focused)> onFocus;
+    std::function<void()> onQuit;
+};
+
+class Application {
+public:
+    struct Options {
+        bool headless = true;
+        int64_t maxFrames = -1;   // stop after this many frames (-1: no limit)
+        double maxSeconds = -1.0; // stop after this many simulated seconds from the countdown mark
+        float fixedDt = 0.0f;     // > 0: every frame advances by exactly this; 0: real clock
+        int targetFps = 60;
+    };
+
+    static Application& Get();
+
+    void Configure(const Options& options);
+    const Options& GetOptions() const { return m_Options; }
+
+    int AddStageHandler(FrameStage stage, std::function<void(float dt)> handler);
+    void RemoveStageHandler(int id);
+    int AddLifecycleListener(LifecycleListener listener);
+    void RemoveLifecycleListener(int id);
+
+    // Runs frames until quit or a limit; returns the exit code. Quit listeners run at the end.
+    int Run();
+    // One frame in frame order with the given unscaled step (tests drive the engine this way).
+    void RunFrame(float dt);
+
+    void RequestQuit(int exitCode = 0);
+    bool QuitRequested() const;
+    // The seconds limit counts from here (by default from the start of Run).
+    void MarkCountdownStart();
+    double SecondsSinceCountdown() const;
+
+    // Platform notifications (the window forwards minimise/restore/focus changes).
+    void NotifyPause(bool paused);
+    void NotifyFocus(bool focused);
+    bool HasFocus() const { return m_Focused; }
+    bool IsPaused() const { return m_Paused; }
+    void SetTargetFrameRate(int fps) { m_Options.targetFps = fps; }
+
+    void InstallSignalHandlers();
+    // Forgets stage handlers and listeners and clears quit state (tests).
+    void Reset();
+
+private:
+    Application() = default;
+    void RunStage(FrameStage stage, float dt);
+    void NotifyQuit();
+
+    struct StageHandler {
+        int id;
+        FrameStage stage;
+        std::function<void(float)> fn;
+    };
+    Options m_Options;
+    std::vector<StageHandler> m_Stages;
+    std::vector<std::pair<int, LifecycleListener>> m_Listeners;
+    int m_NextId = 1;
+    bool m_Focused = true;
+    bool m_Paused = false;
+    bool m_QuitRequested = false;
+    int m_ExitCode = 0;
+    double m_CountdownStart = 0.0;
+};
+
+} // namespace eng

@@ -1,0 +1,39 @@
+// A camera component: orthographic size (half-height in world units), far clip distance and the
+// layers it draws. The scene's main camera carries the tag "MainCamera". Rendering reads it.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+
+namespace eng {
+
+class Camera : public Component {
+public:
+    bool IsOrthographic() const { return m_Orthographic; }
+    void SetOrthographic(bool ortho) { m_Orthographic = ortho; }
+    float GetOrthographicSize() const { return m_OrthographicSize; }
+    void SetOrthographicSize(float size) { m_OrthographicSize = size; }
+    float GetFarClipPlane() const { return m_Far; }
+    void SetFarClipPlane(float far) { m_Far = far; }
+    float GetNearClipPlane() const { return m_Near; }
+    void SetNearClipPlane(float near) { m_Near = near; }
+    uint32_t GetCullingMask() const { return m_CullingMask; }
+    void SetCullingMask(uint32_t mask) { m_CullingMask = mask; }
+    Color GetBackgroundColor() const { return m_Background; }
+    void SetBackgroundColor(Color c) { m_Background = c; }
+
+    // The first active camera on an object tagged "MainCamera", or null.
+    static Camera* Main();
+
+private:
+    bool m_Orthographic = true;
+    float m_OrthographicSize = 5.0f;
+    float m_Near = 0.3f;
+    float m_Far = 1000.0f;
+    uint32_t m_CullingMask = 0xFFFFFFFFu;
+    Color m_Background = Color::Hex(0x2B2B2B);
+};
+
+} // namespace eng
