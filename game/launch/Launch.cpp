@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/config/XDBConfigManager.h"
 #if __has_include("game/event/XEventManager.h") // TEMPORARY until the game event bus lands
 #define MS_HAVE_XEVENT 1
 #include "game/event/XEventManager.h"
@@ -31,5 +32,6 @@ void Launch::StartUp() {
 #ifdef MS_HAVE_XEVENT
     XEventManager::Init(XEvent::MaxNum);
 #endif
+    XDBConfigManager::Init();
     eng::Log::Info("launch: game managers initialised");
 }
