@@ -12,6 +12,22 @@
 #include "framework/assets/VLAssetObject.h"
 #include "framework/assets/VLAssetSprite.h"
 #include "framework/director/VLDirector.h"
+// TEMPORARY until the audio engine is on main: sound clips become an asset kind once it is.
+#if __has_include("engine/audio/AudioClip.h")
+#define MS_HAVE_AUDIO_CLIPS 1
+#include "engine/audio/AudioClip.h"
+#endif
+
+namespace {
+#ifdef MS_HAVE_AUDIO_CLIPS
+// Sounds are object-kind assets; the clip kind claims the paths of WAV files.
+std::shared_ptr<eng::AudioClip> LoadClip(const std::string& path) {
+    static const std::string WAV = ".wav";
+    if (path.size() < WAV.size() || path.compare(path.size() - WAV.size(), WAV.size(), WAV) != 0) return nullptr;
+    return eng::AudioClip::LoadResource(path);
+}
+#endif
+} // namespace
 
 VLAssetsMananger::VLAssetsMananger() {
     m_Factroys[FACTROY_OBJECT] = KindOf<VLAssetObject>();
@@ -19,6 +35,9 @@ VLAssetsMananger::VLAssetsMananger() {
     m_Factroys[FACTROY_ATLAS] = KindOf<VLAssetAtlas>();
     m_Factroys[FACTROY_SPRITE] = KindOf<VLAssetSprite>();
     m_Factroys[FACTROY_GROUP] = KindOf<VLAssetGroup>();
+#ifdef MS_HAVE_AUDIO_CLIPS
+    VLResourceLoader::Register<eng::AudioClip>(LoadClip, true);
+#endif
 }
 
 void VLAssetsMananger::Init(const std::map<int32_t, Kind>& factroyList) {

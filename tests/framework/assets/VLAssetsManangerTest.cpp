@@ -14,6 +14,10 @@
 #include "framework/assets/VLPrefabAsset.h"
 #include "framework/assets/VLTextAsset.h"
 #include "framework/config/CfgTestSupport.h"
+#if __has_include("engine/audio/AudioClip.h") // TEMPORARY until the audio engine is on main
+#define MS_HAVE_AUDIO_CLIPS 1
+#include "engine/audio/AudioClip.h"
+#endif
 
 namespace {
 
@@ -174,6 +178,25 @@ TEST_F(VLAssetsManangerTest, ObjectKindPrefersTemplateObjectsThenTexts) {
     ASSERT_NE(assets->GetAsset<VLTextAsset>(40002), nullptr);
     EXPECT_EQ(assets->GetAsset<VLTextAsset>(40002)->Text(), "hello");
 }
+
+#ifdef MS_HAVE_AUDIO_CLIPS
+TEST_F(VLAssetsManangerTest, SoundFilesLoadAsClips) {
+    auto wav = eng::AudioClip::FromPcm("beep", std::vector<int16_t>(800, 1000), 8000)->ToWav();
+    fs::create_directories(m_Root / "sounds");
+    std::ofstream(m_Root / "sounds/28001.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
+                                                                      static_cast<std::streamsize>(wav.size()));
+    Write("GlobalAssets.json", R"([{"ID": 0, "Assets": [{"ID": 28001, "FilePath": "sounds/28001.wav"},
+                                                         {"ID": 28002, "FilePath": "sounds/none.wav"}]}])");
+    auto* assets = VLAssetsMananger::SP();
+    assets->Init("GlobalAssets", {});
+    assets->LoadAsset(28001);
+    auto clip = assets->GetAsset<eng::AudioClip>(28001);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+    assets->LoadAsset(28002);
+    EXPECT_FALSE(assets->GetAsset(28002));
+}
+#endif
 
 // A bad global table or group is reported and the good parts still register.
 TEST_F(VLAssetsManangerTest, BadTablesAreLoggedAndSkipped) {
