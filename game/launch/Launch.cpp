@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/config/XAtlasManager.h"
 #include "game/config/XDBConfigManager.h"
 #include "game/event/XEventManager.h"
 
@@ -28,5 +29,6 @@ void Launch::StartUp() {
     // tables; nothing to switch here.
     XEventManager::Init(XEvent::MaxNum);
     XDBConfigManager::Init();
+    XAtlasManager::SP()->Init();
     eng::Log::Info("launch: game managers initialised");
 }
