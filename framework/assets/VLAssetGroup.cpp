@@ -22,9 +22,10 @@ void VLAssetGroup::loadComplete() {
             continue;
         }
         int64_t member = id.get<int64_t>();
-        if (member == AssetID() || !assets->Has(static_cast<int32_t>(member)) || member != static_cast<int32_t>(member)) {
-            eng::Log::Error("[ERROR] [{}] asset group {} row {}: asset {} cannot be a member, skipped", Path(), AssetID(),
-                            i + 1, member);
+        if (member == AssetID() || !assets->Has(static_cast<int32_t>(member)) ||
+            member != static_cast<int32_t>(member)) {
+            eng::Log::Error("[ERROR] [{}] asset group {} row {}: asset {} cannot be a member, skipped", Path(),
+                            AssetID(), i + 1, member);
             continue;
         }
         m_Members.push_back(static_cast<int32_t>(member));

@@ -73,14 +73,15 @@ void VLAssetsMananger::ReadGlobalAssets(const std::string& name) {
         const auto& entry = table[e];
         if (!entry.is_object() || !entry.contains("ID") || !entry["ID"].is_number_integer() ||
             !entry.contains("Assets") || !entry["Assets"].is_array()) {
-            eng::Log::Error("[ERROR] [{}] entry {}: needs an integer \"ID\" and an \"Assets\" array, skipped", name, e + 1);
+            eng::Log::Error("[ERROR] [{}] entry {}: needs an integer \"ID\" and an \"Assets\" array, skipped", name,
+                            e + 1);
             continue;
         }
         int64_t factroyID = entry["ID"].get<int64_t>();
         const auto& assets = entry["Assets"];
         if (factroyID != static_cast<int32_t>(factroyID) || !HasFactroy(static_cast<int32_t>(factroyID))) {
-            eng::Log::Error("[ERROR] [{}] entry {}: factory id {} is not registered, its {} assets skipped", name, e + 1,
-                            factroyID, assets.size());
+            eng::Log::Error("[ERROR] [{}] entry {}: factory id {} is not registered, its {} assets skipped", name,
+                            e + 1, factroyID, assets.size());
             continue;
         }
         for (size_t a = 0; a < assets.size(); ++a) {
@@ -88,8 +89,9 @@ void VLAssetsMananger::ReadGlobalAssets(const std::string& name) {
             if (!asset.is_object() || !asset.contains("ID") || !asset["ID"].is_number_integer() ||
                 !asset.contains("FilePath") || !asset["FilePath"].is_string() ||
                 asset["ID"].get<int64_t>() != static_cast<int32_t>(asset["ID"].get<int64_t>())) {
-                eng::Log::Error("[ERROR] [{}] entry {} asset {}: needs an integer \"ID\" and a \"FilePath\" text, skipped",
-                                name, e + 1, a + 1);
+                eng::Log::Error(
+                    "[ERROR] [{}] entry {} asset {}: needs an integer \"ID\" and a \"FilePath\" text, skipped", name,
+                    e + 1, a + 1);
                 continue;
             }
             Register(static_cast<int32_t>(factroyID), asset["ID"].get<int32_t>(), asset["FilePath"].get<std::string>());
@@ -109,7 +111,8 @@ bool VLAssetsMananger::Register(int32_t factroyID, int32_t assetID, const std::s
 
 VLAssetItem* VLAssetsMananger::LoadAsset(int32_t assetID) {
     auto it = m_Assets.find(assetID);
-    if (it == m_Assets.end()) throw std::runtime_error(fmt::format("No assetID: {} in the Assets SortedList ", assetID));
+    if (it == m_Assets.end())
+        throw std::runtime_error(fmt::format("No assetID: {} in the Assets SortedList ", assetID));
     it->second->Load();
     return it->second.get();
 }

@@ -19,8 +19,9 @@ public:
     // asked for object-kind assets, so it must say no quietly to paths that are not its kind.
     template <typename T>
     static void Register(std::function<std::shared_ptr<T>(const std::string&)> load, bool claimsAny = false) {
-        RegisterLoader(VLTypeKey<T>(), [load = std::move(load)](const std::string& path) { return VLResourceRef(load(path)); },
-                       claimsAny);
+        RegisterLoader(
+            VLTypeKey<T>(), [load = std::move(load)](const std::string& path) { return VLResourceRef(load(path)); },
+            claimsAny);
     }
     static void RegisterLoader(std::type_index type, Loader loader, bool claimsAny);
     static bool HasLoader(std::type_index type);

@@ -26,8 +26,8 @@ public:
     // "[ERROR] Failed to init TabManager:{0}, multi key1:{1}, key2:{2}, line:{n}"
     template <typename K1, typename K2>
     static void MultiKey2(const std::string& tableName, const K1& k1, const K2& k2, int line) {
-        Error(fmt::format("[ERROR] Failed to init TabManager:{}, multi key1:{}, key2:{}, line:{}", tableName,
-                          k1, k2, line));
+        Error(fmt::format("[ERROR] Failed to init TabManager:{}, multi key1:{}, key2:{}, line:{}", tableName, k1, k2,
+                          line));
     }
 
     // Readable class name of T for the messages that have no table text to name.

@@ -15,7 +15,9 @@ template <typename R> class VLFieldTable;
 
 // Nested records (upgrade steps) are read with their own field table.
 template <typename R>
-concept VLHasFieldTable = requires { R::Fields(); };
+concept VLHasFieldTable = requires {
+    R::Fields();
+};
 
 template <typename T> bool VLJsonRead(const VLJsonNode& node, T& out) { return node.Read(out); }
 
@@ -39,10 +41,9 @@ template <VLHasFieldTable R> bool VLJsonRead(const VLJsonNode& node, std::vector
 
 template <typename R> class VLFieldTable {
 public:
-    template <typename F> VLFieldTable& Add(const char* name, F R::* member) {
-        m_Entries.push_back({name, [member](R& record, const VLJsonNode& node) {
-                                 return VLJsonRead(node, record.*member);
-                             }});
+    template <typename F> VLFieldTable& Add(const char* name, F R::*member) {
+        m_Entries.push_back(
+            {name, [member](R& record, const VLJsonNode& node) { return VLJsonRead(node, record.*member); }});
         return *this;
     }
 

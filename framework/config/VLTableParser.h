@@ -33,10 +33,12 @@ public:
             std::string badMember;
             if (!TVo::Fields().Read(element, *vo, badMember)) {
                 if (badMember.empty())
-                    VLCfgLog::Error(fmt::format("[ERROR] [{}] row {}: not a JSON object, row skipped", text.Name(), row));
+                    VLCfgLog::Error(
+                        fmt::format("[ERROR] [{}] row {}: not a JSON object, row skipped", text.Name(), row));
                 else
-                    VLCfgLog::Error(fmt::format("[ERROR] [{}] row {}: member \"{}\" has a wrong type or value, row skipped",
-                                                text.Name(), row, badMember));
+                    VLCfgLog::Error(
+                        fmt::format("[ERROR] [{}] row {}: member \"{}\" has a wrong type or value, row skipped",
+                                    text.Name(), row, badMember));
                 return;
             }
             rows.push_back({row, std::move(vo)});

@@ -27,8 +27,8 @@ class VLAssetsManangerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_OldRoot = eng::Resources::Root();
-        m_Root = fs::path(MS_BINARY_DIR) / "test-assets" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_Root =
+            fs::path(MS_BINARY_DIR) / "test-assets" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(m_Root);
         fs::create_directories(m_Root);
         eng::Resources::SetRoot(m_Root.string());
@@ -183,8 +183,8 @@ TEST_F(VLAssetsManangerTest, ObjectKindPrefersTemplateObjectsThenTexts) {
 TEST_F(VLAssetsManangerTest, SoundFilesLoadAsClips) {
     auto wav = eng::AudioClip::FromPcm("beep", std::vector<int16_t>(800, 1000), 8000)->ToWav();
     fs::create_directories(m_Root / "sounds");
-    std::ofstream(m_Root / "sounds/28001.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
-                                                                      static_cast<std::streamsize>(wav.size()));
+    std::ofstream(m_Root / "sounds/28001.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     Write("GlobalAssets.json", R"([{"ID": 0, "Assets": [{"ID": 28001, "FilePath": "sounds/28001.wav"},
                                                          {"ID": 28002, "FilePath": "sounds/none.wav"}]}])");
     auto* assets = VLAssetsMananger::SP();
@@ -208,12 +208,16 @@ TEST_F(VLAssetsManangerTest, BadTablesAreLoggedAndSkipped) {
     const Case cases[] = {
         {nullptr, {}, "[ERROR] [GlobalAssets] global asset table not found"},
         {"{", {}, "[ERROR] [GlobalAssets] global asset table is not a JSON array"},
-        {R"([{"ID": 7, "Assets": [{"ID": 1, "FilePath": "a"}]}, {"ID": 1, "Assets": [{"ID": 2, "FilePath": "b"}]}])", {2},
+        {R"([{"ID": 7, "Assets": [{"ID": 1, "FilePath": "a"}]}, {"ID": 1, "Assets": [{"ID": 2, "FilePath": "b"}]}])",
+         {2},
          "[ERROR] [GlobalAssets] entry 1: factory id 7 is not registered, its 1 assets skipped"},
-        {R"([{"ID": 1, "Assets": [{"ID": "x", "FilePath": "a"}, {"ID": 3}, {"ID": 4, "FilePath": "d"}]}])", {4},
+        {R"([{"ID": 1, "Assets": [{"ID": "x", "FilePath": "a"}, {"ID": 3}, {"ID": 4, "FilePath": "d"}]}])",
+         {4},
          "[ERROR] [GlobalAssets] entry 1 asset 1: needs an integer"},
         {R"([5, {"ID": 1, "Assets": [{"ID": 6, "FilePath": "f"}]}])", {6}, "[ERROR] [GlobalAssets] entry 1: needs"},
-        {R"([{"ID": 99, "Assets": [{"ID": 8, "FilePath": "groups/bad"}, {"ID": 9, "FilePath": "notes"}]}])", {8, 9}, nullptr},
+        {R"([{"ID": 99, "Assets": [{"ID": 8, "FilePath": "groups/bad"}, {"ID": 9, "FilePath": "notes"}]}])",
+         {8, 9},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table ? c.table : "(no file)");

@@ -32,8 +32,10 @@ struct TestOneKeyVo : ITabItemWith1Key<int32_t> {
     VLObscuredInt64 gold;
     int32_t GetKey1() const override { return id; }
     static const VLFieldTable<TestOneKeyVo>& Fields() {
-        static const auto table =
-            VLFieldTable<TestOneKeyVo>().Add("id", &TestOneKeyVo::id).Add("name", &TestOneKeyVo::name).Add("gold", &TestOneKeyVo::gold);
+        static const auto table = VLFieldTable<TestOneKeyVo>()
+                                      .Add("id", &TestOneKeyVo::id)
+                                      .Add("name", &TestOneKeyVo::name)
+                                      .Add("gold", &TestOneKeyVo::gold);
         return table;
     }
 };
@@ -44,7 +46,8 @@ struct TestTwoKeyVo : ITabItemWith2Key<int32_t, int32_t> {
     int32_t GetKey1() const override { return group; }
     int32_t GetKey2() const override { return id; }
     static const VLFieldTable<TestTwoKeyVo>& Fields() {
-        static const auto table = VLFieldTable<TestTwoKeyVo>().Add("group", &TestTwoKeyVo::group).Add("id", &TestTwoKeyVo::id);
+        static const auto table =
+            VLFieldTable<TestTwoKeyVo>().Add("group", &TestTwoKeyVo::group).Add("id", &TestTwoKeyVo::id);
         return table;
     }
 };

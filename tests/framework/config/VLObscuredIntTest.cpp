@@ -5,8 +5,8 @@
 #include "framework/config/VLObscuredInt.h"
 
 TEST(VLObscuredIntTest, ReadsBackPlainlyAndHoldsMasked) {
-    const int64_t values[] = {0, 1, -1, 123456789012345LL, std::numeric_limits<int64_t>::min(),
-                              std::numeric_limits<int64_t>::max()};
+    const int64_t values[] = {
+        0, 1, -1, 123456789012345LL, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
     for (int64_t v : values) {
         VLObscuredInt64 o = v;
         EXPECT_EQ(static_cast<int64_t>(o), v);

@@ -51,7 +51,8 @@ protected:
 TEST_F(XAtlasManagerTest, RequestHidesTargetThenSetsSpriteOnce) {
     auto* atlases = XAtlasManager::SP();
     bool done = false;
-    auto oper = atlases->GetSpriteOper(Target(true), XAtlasDefine::MaterialAtlasID, "Element-jb", true, [&] { done = true; });
+    auto oper =
+        atlases->GetSpriteOper(Target(true), XAtlasDefine::MaterialAtlasID, "Element-jb", true, [&] { done = true; });
     EXPECT_EQ(m_Calls, std::vector<std::string>{"disable"});
     atlases->SetSprite(oper);
     EXPECT_EQ(m_Calls, (std::vector<std::string>{"disable", "sprite", "enable", "native"}));

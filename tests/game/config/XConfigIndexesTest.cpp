@@ -39,7 +39,8 @@ TEST_F(XConfigIndexesTest, MonsterSpawnLevelsAndWeights) {
     EXPECT_FLOAT_EQ(mgr->SpawnLevelTotalWeight(3), 0.0f);
     ASSERT_EQ(m_Errors.Lines().size(), 2u);
     EXPECT_EQ(m_Errors.Lines()[0], "[ERROR] Failed to init TabManager, multi key:1");
-    EXPECT_EQ(m_Errors.Lines()[1], "[ERROR] [tables/10001] row 5: spawnLevel 3 of monster 4 is not 0, 1 or 2, row skipped");
+    EXPECT_EQ(m_Errors.Lines()[1],
+              "[ERROR] [tables/10001] row 5: spawnLevel 3 of monster 4 is not 0, 1 or 2, row skipped");
 
     // A second Init is accepted and rebuilds the pools instead of adding to them.
     VLTextAsset again("tables/10001", R"([{"id":7,"spawnLevel":1,"weight":10}])");
@@ -92,7 +93,8 @@ TEST_F(XConfigIndexesTest, WorkTaskLevelCount) {
     EXPECT_EQ(mgr->WorkTaskLevelGroup(0).size(), 2u);
     EXPECT_EQ(mgr->WorkTaskLevelGroup(2)[0]->ID(), 4);
     EXPECT_TRUE(mgr->WorkTaskLevelGroup(3).empty());
-    EXPECT_EQ(m_Errors.Lines(), std::vector<std::string>{"[ERROR] [tables/10010] Failed to init TabManager, multi key:4"});
+    EXPECT_EQ(m_Errors.Lines(),
+              std::vector<std::string>{"[ERROR] [tables/10010] Failed to init TabManager, multi key:4"});
 }
 
 TEST_F(XConfigIndexesTest, MarketTotalWeightCountsEachRowOnce) {
@@ -121,13 +123,13 @@ TEST_F(XConfigIndexesTest, MergeTreeWildcards) {
         int teacbook; // of the recipe found, 0 for nothing
     };
     const Case cases[] = {
-        {5, 6, 9, 2, 102},  // exact teacher and level; the later duplicate combination (id 3) is not in the tree
-        {5, 6, 9, 1, 0},  // the teacher's node exists without level 1 or -1: no fall back to any teacher
-        {5, 6, 4, 1, 101},  // teacher 4 has no node: any teacher, any level
-        {6, 5, 9, 2, 0},  // the material order matters
-        {5, 7, 9, 2, 0},  // no wildcard for materials
-        {7, 8, 3, 0, 104},  // exact teacher, any level
-        {7, 8, 2, 0, 0},  // no any-teacher node under (7, 8)
+        {5, 6, 9, 2, 102}, // exact teacher and level; the later duplicate combination (id 3) is not in the tree
+        {5, 6, 9, 1, 0},   // the teacher's node exists without level 1 or -1: no fall back to any teacher
+        {5, 6, 4, 1, 101}, // teacher 4 has no node: any teacher, any level
+        {6, 5, 9, 2, 0},   // the material order matters
+        {5, 7, 9, 2, 0},   // no wildcard for materials
+        {7, 8, 3, 0, 104}, // exact teacher, any level
+        {7, 8, 2, 0, 0},   // no any-teacher node under (7, 8)
         {7, 9, 3, 0, 105}, // the recipe with the repeated id 4 is still in the tree...
     };
     for (const Case& c : cases) {
@@ -147,7 +149,8 @@ TEST_F(XConfigIndexesTest, MergeTreeWildcards) {
     }
     EXPECT_EQ(mgr->GetConfig(3)->Teacbook(), 103);
     EXPECT_EQ((*mgr)[4]->Teacbook(), 104); // ...while the id keeps its first recipe
-    EXPECT_EQ(m_Errors.Lines(), std::vector<std::string>{"[ERROR] [tables/10007] Failed to init TabManager, multi key:4"});
+    EXPECT_EQ(m_Errors.Lines(),
+              std::vector<std::string>{"[ERROR] [tables/10007] Failed to init TabManager, multi key:4"});
 
     XTeacbookMergeFindVo cleared;
     cleared.Clear();
