@@ -19,7 +19,8 @@ VLEventEntry* VLEventManager::FindByTag(const std::vector<EntryPtr>& list, const
 void VLEventManager::AddEvent(const std::string& tag, const VLEventHandler& handler, const void* target) {
     if (!handler) throw std::invalid_argument("VLEventManager: cannot subscribe an empty handler to \"" + tag + "\"");
     std::vector<EntryPtr>& targetList = m_TargetMap[target];
-    auto it = std::find_if(targetList.rbegin(), targetList.rend(), [&](const EntryPtr& e) { return e->GetTag() == tag; });
+    auto it =
+        std::find_if(targetList.rbegin(), targetList.rend(), [&](const EntryPtr& e) { return e->GetTag() == tag; });
     if (it == targetList.rend()) {
         auto entry = std::make_shared<VLEventEntry>();
         entry->Init(tag, target, handler);
@@ -70,7 +71,7 @@ void VLEventManager::ExecuteEvent(const std::string& tag, const VLArgs& args) {
     std::vector<EntryPtr>& list = it->second;
     for (size_t i = list.size(); i-- > 0;) {
         if (i >= list.size()) continue; // only a nested removal pass can shrink the list
-        EntryPtr entry = list[i];        // kept alive for the call
+        EntryPtr entry = list[i];       // kept alive for the call
         if (!entry->IsDirty()) entry->Execute(args);
     }
 }

@@ -1,7 +1,7 @@
 #include "framework/schedule/VLBasicSchedule.h"
 
-VLBasicSchedule::VLBasicSchedule(VLScheduleType type, const void* target, const VLLoopHandler& handler, int32_t priority,
-                                 bool paused)
+VLBasicSchedule::VLBasicSchedule(VLScheduleType type, const void* target, const VLLoopHandler& handler,
+                                 int32_t priority, bool paused)
     : m_ScheduleType(type), m_Target(target), m_LoopHandler(handler), m_Priority(priority), m_Paused(paused),
       m_ID(s_NextID++) {}
 

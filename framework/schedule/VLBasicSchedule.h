@@ -13,7 +13,8 @@ class VLSchedule;
 
 class VLBasicSchedule {
 public:
-    VLBasicSchedule(VLScheduleType type, const void* target, const VLLoopHandler& handler, int32_t priority, bool paused);
+    VLBasicSchedule(VLScheduleType type, const void* target, const VLLoopHandler& handler, int32_t priority,
+                    bool paused);
     virtual ~VLBasicSchedule() = default;
     VLBasicSchedule(const VLBasicSchedule&) = delete;
     VLBasicSchedule& operator=(const VLBasicSchedule&) = delete;

@@ -91,10 +91,15 @@ VLSchedule::SchedulePtr VLSchedule::Add(Kind kind, const VLLoopHandler& handler,
     }
     SchedulePtr s;
     switch (kind) {
-    case Kind::Entry: s = std::make_shared<VLScheduleEntry>(target, handler, p.priority, p.paused); break;
-    case Kind::Render: s = std::make_shared<VLScheduleRender>(target, handler, p.paused); break;
+    case Kind::Entry:
+        s = std::make_shared<VLScheduleEntry>(target, handler, p.priority, p.paused);
+        break;
+    case Kind::Render:
+        s = std::make_shared<VLScheduleRender>(target, handler, p.paused);
+        break;
     case Kind::Timer:
-        s = std::make_shared<VLScheduleTimer>(this, target, handler, p.interval, p.delay, p.repeat, p.priority, p.paused);
+        s = std::make_shared<VLScheduleTimer>(this, target, handler, p.interval, p.delay, p.repeat, p.priority,
+                                              p.paused);
         break;
     }
     list.push_back(s);

@@ -110,7 +110,8 @@ bool VLUtility::IsChinese() {
         const char* value = std::getenv(name);
         if (!value || !*value) continue;
         std::string locale(value);
-        if (locale.rfind("zh", 0) != 0 || (locale.size() > 2 && locale[2] != '_' && locale[2] != '.' && locale[2] != '-'))
+        if (locale.rfind("zh", 0) != 0 ||
+            (locale.size() > 2 && locale[2] != '_' && locale[2] != '.' && locale[2] != '-'))
             return false;
         // Chinese or Simplified Chinese; the traditional-script regions are a language of their own.
         for (const char* traditional : {"zh_TW", "zh_HK", "zh_MO", "zh-Hant", "zh_Hant"}) {

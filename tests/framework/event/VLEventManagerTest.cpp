@@ -156,8 +156,7 @@ TEST_F(VLEventManagerTest, RemoveAllEventEmptiesBothMapsAfterThePass) {
 TEST_F(VLEventManagerTest, LambdaSubscriberMayEndItselfAndTheBusMayGoWhileEntriesAreKept) {
     auto counter = std::make_shared<int>(0);
     // The lambda's captured state must survive its own unsubscription and the pass.
-    Bus().AddEvent(TAG,
-                   VLEventHandler::FromLambda([this, counter](const std::string&, const VLArgs&) {
+    Bus().AddEvent(TAG, VLEventHandler::FromLambda([this, counter](const std::string&, const VLArgs&) {
                        ++*counter;
                        Bus().RemoveAllEvent(&journal);
                    }),

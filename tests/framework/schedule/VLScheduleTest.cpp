@@ -62,7 +62,7 @@ TEST_F(VLScheduleTest, DelayFiringSetsElapsedBackSoTheIntervalFiresOneFrameLater
     ASSERT_EQ(p.received.size(), 1u);
     EXPECT_FALSE(timer->IsUseDelay());
     EXPECT_EQ(timer->GetElapsed(), 0.3f + 0.3f + 0.3f); // the value before this frame, not 0 or 0.2
-    S().Update(0.3f); // 1.2 again: the interval fires in the very next frame
+    S().Update(0.3f);                                   // 1.2 again: the interval fires in the very next frame
     EXPECT_EQ(p.received.size(), 2u);
     EXPECT_EQ(timer->GetElapsed(), 0.0f);
     // From now on every fourth frame; timers always pass 0.

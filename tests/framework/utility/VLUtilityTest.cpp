@@ -50,15 +50,10 @@ TEST_F(VLUtilityTest, TimeText) {
         const char* text;
     };
     for (Case c : {
-             Case{3700, false, "01:40"},
-             Case{3700, true, "01:01:40"},
-             Case{90000, true, "01:00:00"}, // hours modulo 24
-             Case{90000, false, "00:00"},   // hours dropped entirely
-             Case{59, false, "00:59"},
-             Case{86399, true, "23:59:59"},
-             Case{0, true, "00:00:00"},
-             Case{600, false, "10:00"},
-             Case{-5, false, "00:00"}, // a countdown past its end
+             Case{3700, false, "01:40"}, Case{3700, true, "01:01:40"}, Case{90000, true, "01:00:00"}, // hours modulo 24
+             Case{90000, false, "00:00"}, // hours dropped entirely
+             Case{59, false, "00:59"}, Case{86399, true, "23:59:59"}, Case{0, true, "00:00:00"},
+             Case{600, false, "10:00"}, Case{-5, false, "00:00"}, // a countdown past its end
          }) {
         EXPECT_EQ(VLUtility::TimeToString(c.time, c.isHour), c.text) << c.time << (c.isHour ? " h" : "");
     }
@@ -161,8 +156,10 @@ TEST_F(VLUtilityTest, IsChineseFollowsTheLocaleVariables) {
         return v ? std::optional<std::string>(v) : std::nullopt;
     };
     auto restore = [](const char* name, const std::optional<std::string>& v) {
-        if (v) setenv(name, v->c_str(), 1);
-        else unsetenv(name);
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
     };
     auto all = saved("LC_ALL"), messages = saved("LC_MESSAGES"), lang = saved("LANG");
     unsetenv("LC_ALL");
