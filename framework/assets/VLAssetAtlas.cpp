@@ -1,6 +1,14 @@
 #include "framework/assets/VLAssetAtlas.h"
 
+VLAssetAtlas::SpriteLookup& VLAssetAtlas::Lookup() {
+    static SpriteLookup lookup;
+    return lookup;
+}
+
+void VLAssetAtlas::SetSpriteLookup(SpriteLookup lookup) { Lookup() = std::move(lookup); }
+
 const eng::Sprite* VLAssetAtlas::GetSprite(const std::string& spriteName) const {
-    (void)spriteName;
-    return nullptr;
+    auto atlas = Atlas();
+    if (!atlas || !Lookup()) return nullptr;
+    return Lookup()(*atlas, spriteName);
 }
