@@ -7,7 +7,7 @@ VLAssetAtlas::SpriteLookup& VLAssetAtlas::Lookup() {
 
 void VLAssetAtlas::SetSpriteLookup(SpriteLookup lookup) { Lookup() = std::move(lookup); }
 
-const eng::Sprite* VLAssetAtlas::GetSprite(const std::string& spriteName) const {
+std::shared_ptr<eng::Sprite> VLAssetAtlas::GetSprite(const std::string& spriteName) const {
     auto atlas = Atlas();
     if (!atlas || !Lookup()) return nullptr;
     return Lookup()(*atlas, spriteName);

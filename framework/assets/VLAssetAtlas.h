@@ -16,13 +16,14 @@ class SpriteAtlas;
 
 class VLAssetAtlas : public VLAssetTemplate<eng::SpriteAtlas> {
 public:
-    using SpriteLookup = std::function<const eng::Sprite*(const eng::SpriteAtlas&, const std::string& spriteName)>;
+    using SpriteLookup =
+        std::function<std::shared_ptr<eng::Sprite>(const eng::SpriteAtlas&, const std::string& spriteName)>;
 
     using VLAssetTemplate::VLAssetTemplate;
 
     std::shared_ptr<eng::SpriteAtlas> Atlas() const { return Resource(); }
     // The named sprite, or null when the atlas is not loaded or has no such sprite.
-    const eng::Sprite* GetSprite(const std::string& spriteName) const;
+    std::shared_ptr<eng::Sprite> GetSprite(const std::string& spriteName) const;
 
     static void SetSpriteLookup(SpriteLookup lookup);
 

@@ -32,7 +32,7 @@ void XAtlasManager::SetSprite(const SpriteOper& oper) {
         assets->LoadAsset(oper.atlasId);
         cached = m_Atlases.emplace(oper.atlasId, atlas).first;
     }
-    const eng::Sprite* sprite = cached->second->GetSprite(oper.spriteName);
+    std::shared_ptr<eng::Sprite> sprite = cached->second->GetSprite(oper.spriteName);
     if (!sprite) eng::Log::Error("[ERROR] atlas {} has no sprite \"{}\"", oper.atlasId, oper.spriteName);
     if (oper.target.setSprite) oper.target.setSprite(sprite);
     if (oper.target.setEnabled) oper.target.setEnabled(true);

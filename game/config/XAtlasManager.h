@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "framework/utility/VLSingleton.h"
@@ -21,7 +22,7 @@ public:
     // What a request does to its target: a scene sprite renderer or a UI image. The renderer and
     // the UI toolkit provide one per kind of target.
     struct SpriteTarget {
-        std::function<void(const eng::Sprite*)> setSprite; // a UI image sets its override sprite
+        std::function<void(const std::shared_ptr<eng::Sprite>&)> setSprite; // a UI image sets its override sprite
         std::function<void(bool)> setEnabled;
         std::function<void()> setNativeSize; // UI images only; empty for sprite renderers
         bool isImage = false;

@@ -36,7 +36,7 @@ protected:
     // A target that records what is done to it.
     XAtlasManager::SpriteTarget Target(bool image) {
         XAtlasManager::SpriteTarget t;
-        t.setSprite = [this](const eng::Sprite*) { m_Calls.push_back("sprite"); };
+        t.setSprite = [this](const std::shared_ptr<eng::Sprite>&) { m_Calls.push_back("sprite"); };
         t.setEnabled = [this](bool on) { m_Calls.push_back(on ? "enable" : "disable"); };
         if (image) t.setNativeSize = [this] { m_Calls.push_back("native"); };
         t.isImage = image;
