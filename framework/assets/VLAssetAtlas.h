@@ -10,7 +10,7 @@
 #include "framework/assets/VLAssetTemplate.h"
 
 namespace eng {
-class Sprite;
+struct Sprite;
 class SpriteAtlas;
 } // namespace eng
 

@@ -13,8 +13,9 @@
 #include "framework/utility/VLSingleton.h"
 
 namespace eng {
-class Sprite;
-}
+struct Sprite;
+class SpriteRenderer;
+} // namespace eng
 class VLAssetAtlas;
 
 class XAtlasManager : public VLSingleton<XAtlasManager> {
@@ -37,6 +38,16 @@ public:
     };
 
     void Init();
+
+    // The target of a scene sprite renderer; it reads as gone once the renderer is destroyed.
+    static SpriteTarget RendererTarget(eng::SpriteRenderer* renderer);
+    SpriteOper GetSpriteOper(eng::SpriteRenderer* renderer, int32_t atlasId, const std::string& spriteName) {
+        return GetSpriteOper(RendererTarget(renderer), atlasId, spriteName);
+    }
+    SpriteOper GetSpriteOper(eng::SpriteRenderer* renderer, int32_t atlasId, const std::string& spriteName,
+                             bool resetSize, std::function<void()> onDone) {
+        return GetSpriteOper(RendererTarget(renderer), atlasId, spriteName, resetSize, std::move(onDone));
+    }
 
     // Makes a request and disables its target until SetSprite runs.
     SpriteOper GetSpriteOper(SpriteTarget target, int32_t atlasId, const std::string& spriteName);
