@@ -127,11 +127,11 @@ private:
 class XBookRDPo {
 public:
     const std::vector<int32_t>& RDItems() const { return m_RDItems; }
-    int64_t RdTime() const { return m_RdTime; }
-    int32_t RdType() const { return m_RdType; }
+    int64_t RDTime() const { return m_RDTime; }
+    int32_t RDType() const { return m_RDType; }
     void SetRDItems(std::vector<int32_t> value) { m_RDItems = std::move(value); }
-    void SetRdTime(int64_t value) { m_RdTime = value; }
-    void SetRdType(int32_t value) { m_RdType = value; }
+    void SetRDTime(int64_t value) { m_RDTime = value; }
+    void SetRDType(int32_t value) { m_RDType = value; }
 
     bool operator==(const XBookRDPo& other) const;
 
@@ -139,8 +139,8 @@ private:
     friend class XUserDataJson;
     friend class XUserDataFactroy;
     std::vector<int32_t> m_RDItems; // the research inputs
-    int64_t m_RdTime = 0;
-    int32_t m_RdType = 0; // research state
+    int64_t m_RDTime = 0;
+    int32_t m_RDType = 0; // research state
 };
 
 class XMaterialPo {

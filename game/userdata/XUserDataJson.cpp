@@ -220,15 +220,15 @@ void XUserDataJson::Read(const nlohmann::json& j, XTeacbookPo& r) {
 void XUserDataJson::Write(nlohmann::json& j, const XBookRDPo& r) {
     j = nlohmann::json::object();
     j["rdItems"] = r.m_RDItems;
-    j["rdTime"] = r.m_RdTime;
-    j["rdType"] = r.m_RdType;
+    j["rdTime"] = r.m_RDTime;
+    j["rdType"] = r.m_RDType;
 }
 
 void XUserDataJson::Read(const nlohmann::json& j, XBookRDPo& r) {
     RequireObject(j);
     ReadMember(j, "rdItems", r.m_RDItems);
-    ReadMember(j, "rdTime", r.m_RdTime);
-    ReadMember(j, "rdType", r.m_RdType);
+    ReadMember(j, "rdTime", r.m_RDTime);
+    ReadMember(j, "rdType", r.m_RDType);
 }
 
 void XUserDataJson::Write(nlohmann::json& j, const XMaterialPo& r) {

@@ -63,8 +63,8 @@ bool XTeacbookPo::operator==(const XTeacbookPo& other) const {
 
 bool XBookRDPo::operator==(const XBookRDPo& other) const {
     return m_RDItems == other.m_RDItems &&
-           m_RdTime == other.m_RdTime &&
-           m_RdType == other.m_RdType;
+           m_RDTime == other.m_RDTime &&
+           m_RDType == other.m_RDType;
 }
 
 bool XMaterialPo::operator==(const XMaterialPo& other) const {
