@@ -20,7 +20,9 @@
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/XUserDataThread.h"
 
-XDataManager::XDataManager() = default;
+// The store is made first so that it outlives this manager (singletons end in reverse order of
+// creation) and the writer never writes through an ended store.
+XDataManager::XDataManager() { VLSaveData::SP(); }
 
 XDataManager::~XDataManager() {
     auto& app = eng::Application::Get();
