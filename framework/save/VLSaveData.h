@@ -27,6 +27,9 @@ public:
     static constexpr const char* TEMP_SUFFIX = ".tmp";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
 
+    // SP() is the game's store; tools (the save commands) make their own.
+    VLSaveData() = default;
+
     enum class ReadStatus { Missing, Ok, Unreadable };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
@@ -62,8 +65,6 @@ public:
     const std::vector<uint8_t>& Key() const { return m_Key; }
 
 private:
-    friend class VLSingleton<VLSaveData>;
-    VLSaveData() = default;
     void RequireInit() const;
 
     std::vector<uint8_t> m_Key;

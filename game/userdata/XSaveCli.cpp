@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/SingletonRegistry.h"
 #include "framework/save/VLDataFolderLock.h"
 #include "framework/save/VLSaveData.h"
 #include "game/userdata/XMainUD.h"
@@ -61,11 +60,11 @@ std::string Stamp() {
     return buf;
 }
 
-// Only the command's own use of the store; the game's singletons are not touched.
-VLSaveData& Store(const std::string& dataDir) {
-    auto* store = VLSaveData::SP();
+// The command's own store: the game's singletons are not touched.
+std::unique_ptr<VLSaveData> Store(const std::string& dataDir) {
+    auto store = std::make_unique<VLSaveData>();
     store->Init(dataDir, XSaveSettings::Key());
-    return *store;
+    return store;
 }
 
 } // namespace
@@ -75,7 +74,8 @@ int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream
         err << "monsterschool: no data folder " << dataDir << "\n";
         return 1;
     }
-    auto& store = Store(dataDir);
+    auto storePtr = Store(dataDir);
+    auto& store = *storePtr;
     json records = json::object();
     for (const char* name : FILES) {
         auto r = store.Read(name);
@@ -145,7 +145,8 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (!lock.Acquire(dataDir)) return refuse(lock.Error() + "; close the game first");
-    auto& store = Store(dataDir);
+    auto storePtr = Store(dataDir);
+    auto& store = *storePtr;
     store.CleanTemporaryFiles();
 
     // Keep every save being replaced; restore them if a write fails half-way.
