@@ -67,9 +67,9 @@ nlohmann::json Without(const std::string& text, const char* member) {
 
 } // namespace
 
-class XUserDataCrashTest : public UserDataFixture {};
+class XDataManagerCrashTest : public UserDataFixture {};
 
-TEST_F(XUserDataCrashTest, SavesSurviveSigkillAtAnyMoment) {
+TEST_F(XDataManagerCrashTest, SavesSurviveSigkillAtAnyMoment) {
     auto* progress = static_cast<Progress*>(
         mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(progress, MAP_FAILED);
@@ -156,4 +156,44 @@ TEST_F(XUserDataCrashTest, SavesSurviveSigkillAtAnyMoment) {
                              lastRoomGold);
     EXPECT_GT(lastGold, 0) << "the children never got to save anything";
     munmap(progress, sizeof(Progress));
+}
+
+TEST_F(XDataManagerCrashTest, SigtermWritesTheLastChangeBeforeExit) {
+    auto* handed = static_cast<std::atomic<int64_t>*>(
+        mmap(nullptr, sizeof(std::atomic<int64_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(handed, MAP_FAILED);
+    new (handed) std::atomic<int64_t>(-1);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int code = 0;
+        try {
+            auto& app = eng::Application::Get();
+            eng::Application::Options o;
+            o.fixedDt = 1.0f / 60;
+            o.targetFps = 0;
+            app.Configure(o);
+            app.InstallSignalHandlers();
+            XDataManager::SP()->Init(nullptr, m_Dir.Str());
+            // Changed after the frame's save check: only the flush at quit can save the last one.
+            app.AddStageHandler(eng::FrameStage::Render, [&](float) {
+                XMainDataMgr::MainUD()->CalculateGold(1);
+                handed->store(XMainDataMgr::MainUD()->Gold());
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            });
+            code = app.Run();
+        } catch (const std::exception& e) {
+            std::cerr << "signal-test child failed: " << e.what() << "\n";
+            code = 3;
+        }
+        _exit(code);
+    }
+    while (handed->load() < 50) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), handed->load());
+    munmap(handed, sizeof(std::atomic<int64_t>));
 }
