@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/core/SingletonRegistry.h"
 #include "framework/director/VLDirector.h"
 #include "game/launch/GameSettings.h"
 #include "game/launch/Launch.h"
@@ -35,7 +36,17 @@ eng::Log::Level ParseLevel(const std::string& s) {
     return eng::Log::Level::Info;
 }
 
+// Ends scenes and singletons in order while everything they may touch still exists, on every
+// way out of the game.
+struct Shutdown {
+    ~Shutdown() {
+        eng::SceneManager::Reset();
+        eng::SingletonRegistry::ResetAll();
+    }
+};
+
 int RunGame(const RunOptions& o) {
+    Shutdown shutdown;
     if (!o.settingsFile.empty() && !eng::Settings::LoadFile(o.settingsFile)) return 2;
     if (!o.dataDir.empty()) eng::Settings::Set(GameSettings::DATA_DIR, o.dataDir);
     if (!o.assetsDir.empty()) eng::Resources::SetRoot(o.assetsDir);
