@@ -175,6 +175,8 @@ TEST_F(XDataManagerCrashTest, SigtermWritesTheLastChangeBeforeExit) {
             app.Configure(o);
             app.InstallSignalHandlers();
             XDataManager::SP()->Init(nullptr, m_Dir.Str());
+            // The director's main loop stands in as a stage handler: the scheduler runs the save checks.
+            app.AddStageHandler(eng::FrameStage::Animation, [](float dt) { VLSchedule::SP()->Update(dt); });
             // Changed after the frame's save check: only the flush at quit can save the last one.
             app.AddStageHandler(eng::FrameStage::Render, [&](float) {
                 XMainDataMgr::MainUD()->CalculateGold(1);

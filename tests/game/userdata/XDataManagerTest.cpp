@@ -1,6 +1,8 @@
 #include "UserDataFixture.h"
 
 #include "framework/save/FailingFileSystem.h"
+#include "framework/director/VLDirector.h"
+#include "framework/event/VLEventManager.h"
 #include "framework/save/VLDataFolderLock.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRandomDataMgr.h"
@@ -84,22 +86,20 @@ TEST_F(XDataManagerTest, SecondStartLoadsWhatTheFirstSaved) {
 }
 
 TEST_F(XDataManagerTest, TwoChangesInOneFrameGiveOneWriteAndTwoEvents) {
-    std::vector<int64_t> golds;
-    XUserDataHooks::SendEvent = [&](XUserDataEvent e, const VLArgs& args) {
-        if (e == XUserDataEvent::CB_Gold) golds.push_back(args.GetLong(0));
-    };
+    std::vector<std::pair<XEvent, int64_t>> golds;
+    Listen(XEvent::CB_Gold, golds);
     StartData();
     ASSERT_TRUE(Flush());
     auto before = XDataManager::SP()->Writer()->WrittenCount();
     XMainDataMgr::MainUD()->CalculateGold(100);
     XMainDataMgr::MainUD()->CalculateGold(-30);
-    eng::Application::Get().RunFrame(1.0f / 60);
+    Frame(1.0f / 60);
     ASSERT_TRUE(Flush());
-    EXPECT_EQ(golds, (std::vector<int64_t>{100, 70}));
+    EXPECT_EQ(golds, (std::vector<std::pair<XEvent, int64_t>>{{XEvent::CB_Gold, 100}, {XEvent::CB_Gold, 70}}));
     EXPECT_EQ(XDataManager::SP()->Writer()->WrittenCount(), before + 1);
     EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), 70);
     // Nothing dirty: further frames write nothing.
-    eng::Application::Get().RunFrame(1.0f / 60);
+    Frame(1.0f / 60);
     ASSERT_TRUE(Flush());
     EXPECT_EQ(XDataManager::SP()->Writer()->WrittenCount(), before + 1);
 }
@@ -109,11 +109,11 @@ TEST_F(XDataManagerTest, RoomSaveCheckRunsOnItsTenthOfASecondTimer) {
     ASSERT_TRUE(Flush());
     auto before = XDataManager::SP()->Writer()->WrittenCount();
     XRoomDataMgr::RoomUD()->FurnitureAddGold(10102, 5);
-    eng::Application::Get().RunFrame(0.05f);
+    Frame(0.05f);
     ASSERT_TRUE(Flush());
     EXPECT_EQ(XDataManager::SP()->Writer()->WrittenCount(), before);
     EXPECT_TRUE(XRoomDataMgr::RoomUD()->IsDirty());
-    eng::Application::Get().RunFrame(0.05f);
+    Frame(0.05f);
     ASSERT_TRUE(Flush());
     EXPECT_EQ(XDataManager::SP()->Writer()->WrittenCount(), before + 1);
     EXPECT_EQ(ReadRecord<XRoomPo>("XRoomData.vl").Furnitures().at("10102")->Gold(), 5);
@@ -121,6 +121,10 @@ TEST_F(XDataManagerTest, RoomSaveCheckRunsOnItsTenthOfASecondTimer) {
 
 TEST_F(XDataManagerTest, PendingChangesReachTheDiskOnBackgroundAndQuit) {
     StartData();
+    XMainDataMgr::MainUD()->CalculateGold(2);
+    VLEventManager::SP()->ExecuteEvent(VLDirector::Application_EnterBackground, VLArgs());
+    EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), 2) << "the director's background tag flushes";
+    XMainDataMgr::MainUD()->CalculateGold(-2);
     XMainDataMgr::MainUD()->CalculateGold(5);
     XRoomDataMgr::RoomUD()->FurnitureAddGold(10101, 9); // no frame ran: both only dirty
     eng::Application::Get().NotifyPause(true);
@@ -213,7 +217,7 @@ TEST_F(XDataManagerTest, FailedWritesKeepTheOldSaveAndTheRecordAndAreRetried) {
     EXPECT_EQ(XMainDataMgr::MainUD()->Gold(), 12) << "the record in memory is never lost";
     fs.Heal();
     XRoomDataMgr::RoomUD()->FurnitureAddGold(10101, 1); // the next change of any record
-    eng::Application::Get().RunFrame(0.1f);
+    Frame(0.1f);
     ASSERT_TRUE(Flush());
     EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), 12);
     VLSaveData::SP()->SetFileSystem(nullptr);
@@ -231,14 +235,13 @@ TEST_F(XDataManagerTest, SaveKeyComesFromTheSettings) {
 TEST_F(XDataManagerTest, CommandsPlugIntoTheTableAndAreBoundDuringInit) {
     static int calls = 0;
     calls = 0;
-    std::vector<std::string> boundEvents;
+    XEventManager::Init(XEvent::MaxNum);
     XCommandTable::Provide("XGoldCMD", [](const VLArgs&) { ++calls; });
-    XCommandTable::SetBinder([&](const std::string& event, XCommandTable::Execute fn) {
-        boundEvents.push_back(event);
-        fn(VLArgs());
-    });
+    EXPECT_THROW(XCommandTable::Provide("XNoSuchCMD", [](const VLArgs&) {}), std::invalid_argument);
     StartData();
-    EXPECT_EQ(boundEvents, std::vector<std::string>{"UD_Gold"});
+    XEventManager::SendEvent(XEvent::UD_Gold, VLArgs::Of(int64_t{5}));
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(XEventManager::HandlerCount(XEvent::UD_Gold), 1u);
+    EXPECT_EQ(XEventManager::HandlerCount(XEvent::UD_MarketBuy), 0u) << "only provided commands are bound";
     EXPECT_EQ(XCommandTable::Rows().size(), 28u);
 }

@@ -9,13 +9,14 @@ class XMainUDTest : public UserDataFixture {
 protected:
     void SetUp() override {
         UserDataFixture::SetUp();
-        XUserDataHooks::SendEvent = [this](XUserDataEvent e, const VLArgs& a) { m_Events.emplace_back(e, a.GetLong(0)); };
+        for (XEvent e : {XEvent::CB_Gold, XEvent::CB_Prestige, XEvent::CB_TeacherUnLock, XEvent::CB_MonsterUnLock})
+            Listen(e, m_Events);
         StartData();
         ASSERT_TRUE(Flush());
     }
     XMainUD& UD() { return *XMainDataMgr::MainUD(); }
     void Settle() { XMainDataMgr::SP()->SaveCheck(0); }
-    std::vector<std::pair<XUserDataEvent, int64_t>> m_Events;
+    std::vector<std::pair<XEvent, int64_t>> m_Events;
 };
 
 TEST_F(XMainUDTest, SettersMarkDirtyOnlyWhereTheRulesSay) {
@@ -49,7 +50,7 @@ TEST_F(XMainUDTest, SettersMarkDirtyOnlyWhereTheRulesSay) {
 
 TEST_F(XMainUDTest, UnlocksTokensAndLookups) {
     XMainDataMgr::SP()->UnLockTeacher(7);
-    EXPECT_EQ(m_Events, (std::vector<std::pair<XUserDataEvent, int64_t>>{{XUserDataEvent::CB_TeacherUnLock, 7}}));
+    EXPECT_EQ(m_Events, (std::vector<std::pair<XEvent, int64_t>>{{XEvent::CB_TeacherUnLock, 7}}));
     auto t = UD().GetTeacherPo(7);
     ASSERT_TRUE(t);
     EXPECT_TRUE(t->IsFirst());
@@ -96,7 +97,7 @@ TEST_F(XMainUDTest, UnlocksTokensAndLookups) {
     EXPECT_EQ(UD().Materials().size(), 2u);
 
     UD().CalculatePrestige(30);
-    EXPECT_EQ(m_Events.back(), std::make_pair(XUserDataEvent::CB_Prestige, int64_t{30}));
+    EXPECT_EQ(m_Events.back(), std::make_pair(XEvent::CB_Prestige, int64_t{30}));
 }
 
 TEST_F(XMainUDTest, SoundMuteAppliesTheVolumes) {
