@@ -30,7 +30,9 @@ public:
     // SP() is the game's store; tools (the save commands) make their own.
     VLSaveData() = default;
 
-    enum class ReadStatus { Missing, Ok, Unreadable };
+    // Unreadable: the bytes are there but are not a save (cut, altered, another key).
+    // Failed: the disk would not give the bytes (permissions, I/O error); the file may be fine.
+    enum class ReadStatus { Missing, Ok, Unreadable, Failed };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string text;
@@ -53,7 +55,8 @@ public:
 
     // Removes temporary files a killed process left behind; returns how many.
     int CleanTemporaryFiles();
-    // Moves an unreadable save aside as "<name>.corrupt-<UTC time>"; returns the new name or "".
+    // Moves an unreadable save aside as "<name>.corrupt-<UTC time>" (copies it when it cannot be
+    // moved); returns the new name, or "" when neither worked.
     std::string KeepCorrupt(const std::string& name);
     // Copies the file's bytes to "<name>.bak" (atomically); false when that failed.
     bool RefreshBackup(const std::string& name);

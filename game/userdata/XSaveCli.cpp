@@ -84,6 +84,10 @@ int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream
             continue;
         }
         json value = r.status == VLSaveData::ReadStatus::Ok ? json::parse(r.text, nullptr, false) : json();
+        if (r.status == VLSaveData::ReadStatus::Failed) {
+            err << "monsterschool: cannot export, the save file " << store.PathOf(name) << " " << r.reason << "\n";
+            return 1;
+        }
         std::string reason = r.reason;
         json canonical;
         if (r.status == VLSaveData::ReadStatus::Ok) {

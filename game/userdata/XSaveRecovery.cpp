@@ -1,5 +1,9 @@
 #include "game/userdata/XSaveRecovery.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "framework/save/VLSaveData.h"
 #include "game/userdata/XUserDataHooks.h"
@@ -26,6 +30,10 @@ template <typename T>
 XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string& fileName, std::shared_ptr<T>& out) {
     auto result = store.Read(fileName);
     if (result.status == VLSaveData::ReadStatus::Missing) return Outcome::FirstRun;
+    // A disk that will not hand out the bytes says nothing about the save itself: starting anew
+    // here would bury a good save under a fresh one, so start-up stops with the reason.
+    if (result.status == VLSaveData::ReadStatus::Failed)
+        throw std::runtime_error(fmt::format("cannot read the save file {}: {}", store.PathOf(fileName), result.reason));
     std::string reason;
     if (auto po = Parse<T>(result, reason)) {
         out = po;

@@ -14,5 +14,6 @@ public:
     enum class Outcome { Loaded, FirstRun, RestoredFromBackup, StartedAnew };
 
     // out is set for Loaded and RestoredFromBackup; the caller creates a new record otherwise.
+    // Throws std::runtime_error when the disk refuses to read an existing file.
     template <typename T> static Outcome Load(VLSaveData& store, const std::string& fileName, std::shared_ptr<T>& out);
 };

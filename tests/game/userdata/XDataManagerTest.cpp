@@ -179,6 +179,27 @@ TEST_F(XDataManagerTest, CorruptSaveIsKeptAsideAndTheBackupUsed) {
     EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), 777);
 }
 
+TEST_F(XDataManagerTest, SaveTheDiskWillNotReadStopsStartUpAndStaysUntouched) {
+    StartData();
+    XMainDataMgr::MainUD()->CalculateGold(3);
+    ASSERT_TRUE(XDataManager::SP()->FlushAll());
+    Clean();
+    auto before = m_Dir.ReadBytes("XMainData.vl");
+    FailingFileSystem fs;
+    fs.FailAt(FailingFileSystem::Step::Read, EACCES);
+    VLSaveData::SP()->SetFileSystem(&fs);
+    try {
+        StartData();
+        FAIL() << "start-up must stop";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("XMainData.vl"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos) << e.what();
+    }
+    VLSaveData::SP()->SetFileSystem(nullptr);
+    EXPECT_EQ(m_Dir.ReadBytes("XMainData.vl"), before);
+    for (const auto& n : m_Dir.Names()) EXPECT_EQ(n.find(".corrupt-"), std::string::npos) << n;
+}
+
 TEST_F(XDataManagerTest, LeftoverTemporariesAreRemovedAtStart) {
     m_Dir.WriteBytes("XMainData.vl.tmp", {1, 2, 3, 4});
     StartData();
