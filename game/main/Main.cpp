@@ -15,6 +15,7 @@
 #include "framework/director/VLDirector.h"
 #include "game/launch/GameSettings.h"
 #include "game/launch/Launch.h"
+#include "game/userdata/XDataManager.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ int RunGame(const RunOptions& o) {
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         std::cerr << "monsterschool: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    // One game per data folder: a second one must not write over the first one's saves.
+    if (std::string lockError; !XDataManager::SP()->AcquireDataFolder(dataDir, lockError)) {
+        std::cerr << "monsterschool: " << lockError << "\n";
         return 1;
     }
     eng::Log::Init(ParseLevel(o.logLevel), (std::filesystem::path(dataDir) / "monsterschool.log").string());
