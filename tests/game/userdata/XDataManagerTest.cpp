@@ -1,5 +1,10 @@
 #include "UserDataFixture.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
 #include "framework/save/FailingFileSystem.h"
 #include "framework/director/VLDirector.h"
 #include "framework/event/VLEventManager.h"
@@ -265,4 +270,23 @@ TEST_F(XDataManagerTest, CommandsPlugIntoTheTableAndAreBoundDuringInit) {
     EXPECT_EQ(XEventManager::HandlerCount(XEvent::UD_Gold), 1u);
     EXPECT_EQ(XEventManager::HandlerCount(XEvent::UD_MarketBuy), 0u) << "only provided commands are bound";
     EXPECT_EQ(XCommandTable::Rows().size(), 28u);
+}
+
+TEST_F(XDataManagerTest, SecondGameProcessSaysSoAndExits) {
+    const std::string exe = std::string(MS_BINARY_DIR) + "/monsterschool";
+    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "the game is not built";
+    std::string error;
+    ASSERT_TRUE(XDataManager::SP()->AcquireDataFolder(m_Dir.Str(), error)) << error; // the first game
+    std::string cmd = exe + " --headless --frames 1 --data-dir '" + m_Dir.Str() + "' 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(out.find("in use by another Monster School process (pid " + std::to_string(getpid()) + ")"),
+              std::string::npos)
+        << out;
 }
