@@ -61,9 +61,17 @@ std::string XDataManager::LocalDeviceID(const std::string& dataDir) {
     eng::Random::CryptoBytes(bytes, sizeof bytes);
     std::string id;
     for (uint8_t b : bytes) id += fmt::format("{:02x}", b);
-    std::ofstream out(path, std::ios::trunc);
-    out << id << "\n";
-    if (!out) eng::Log::Warn("cannot keep the device id in {}", path.string());
+    // Written beside and renamed, so a crash never leaves half an id (which would change it).
+    const auto temp = path.string() + VLSaveData::TEMP_SUFFIX;
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << id << "\n";
+        out.flush();
+        if (!out) eng::Log::Warn("cannot keep the device id in {}", path.string());
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) eng::Log::Warn("cannot keep the device id in {}: {}", path.string(), ec.message());
     return id;
 }
 

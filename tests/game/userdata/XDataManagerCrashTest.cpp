@@ -87,7 +87,16 @@ TEST_F(XDataManagerCrashTest, SavesSurviveSigkillAtAnyMoment) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) RunChild(m_Dir.Str(), progress, random.NextUInt());
-        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 15000)));
+        if (random.Range(0, 10) < 3) {
+            // Anywhere in start-up: loading, recovery, backups, first-run writes.
+            std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 15000)));
+        } else {
+            // While it changes and saves (start-up is slow under the sanitizers, so wait for it).
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!progress->started.load() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 8000)));
+        }
         ::kill(pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
