@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <CLI/CLI.hpp>
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "framework/save/VLDataFolderLock.h"
 #include "framework/save/VLSaveData.h"
+#include "game/launch/GameSettings.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRandomDataMgr.h"
 #include "game/userdata/XRoomUD.h"
@@ -68,6 +71,45 @@ std::unique_ptr<VLSaveData> Store(const std::string& dataDir) {
 }
 
 } // namespace
+
+namespace {
+struct Parsed {
+    CLI::App* exportCmd = nullptr;
+    CLI::App* importCmd = nullptr;
+    std::string file;
+    std::string dataDir;
+};
+Parsed& P() {
+    static Parsed p;
+    return p;
+}
+} // namespace
+
+void XSaveCli::Register(CLI::App& cli) {
+    auto& p = P();
+    p = Parsed{};
+    auto* save = cli.add_subcommand("save", "export or import the player's saves");
+    save->require_subcommand(1);
+    p.exportCmd = save->add_subcommand("export", "print the four save records as one JSON document");
+    p.exportCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
+    p.importCmd = save->add_subcommand("import", "replace the saves by a document from 'save export'");
+    p.importCmd->add_option("FILE", p.file, "the exported document")->required();
+    p.importCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
+}
+
+bool XSaveCli::Selected() {
+    const auto& p = P();
+    return (p.exportCmd && p.exportCmd->parsed()) || (p.importCmd && p.importCmd->parsed());
+}
+
+int XSaveCli::Run(std::ostream& out, std::ostream& err) {
+    const auto& p = P();
+    std::string dir = p.dataDir.empty() ? GameSettings::DataDir() : p.dataDir;
+    if (p.exportCmd && p.exportCmd->parsed()) return Export(dir, out, err);
+    if (p.importCmd && p.importCmd->parsed()) return Import(p.file, dir, out, err);
+    err << "monsterschool: no save command given\n";
+    return 2;
+}
 
 int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream& err) {
     if (!std::filesystem::is_directory(dataDir)) {

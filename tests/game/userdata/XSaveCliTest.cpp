@@ -1,5 +1,7 @@
 #include "UserDataFixture.h"
 
+#include <CLI/CLI.hpp>
+
 #include <openssl/evp.h>
 
 #include <map>
@@ -172,4 +174,39 @@ TEST_F(XSaveCliTest, ImportWaitsForTheGameToClose) {
     StartData(); // the game is running on the folder
     EXPECT_EQ(Import(m_Other.File("e.json"), m_Dir.Str(), error), 1);
     EXPECT_NE(error.find("close the game first"), std::string::npos) << error;
+}
+
+TEST_F(XSaveCliTest, CommandLineExportAndImport) {
+    MakeSaves();
+    auto parse = [](std::vector<std::string> args) {
+        auto cli = std::make_unique<CLI::App>("monsterschool");
+        XSaveCli::Register(*cli);
+        std::reverse(args.begin(), args.end()); // CLI11 takes the arguments last-first
+        cli->parse(args);
+        return cli;
+    };
+    std::ostringstream out, err;
+    auto cli = parse({"save", "export", "--data-dir", m_Dir.Str()});
+    ASSERT_TRUE(XSaveCli::Selected());
+    ASSERT_EQ(XSaveCli::Run(out, err), 0) << err.str();
+    WriteText(m_Other.File("e.json"), out.str());
+
+    TempDir target;
+    cli = parse({"save", "import", m_Other.File("e.json"), "--data-dir", target.Str()});
+    ASSERT_EQ(XSaveCli::Run(out, err), 0) << err.str();
+    std::string again, error;
+    ASSERT_EQ(Export(target.Str(), again, error), 0);
+    EXPECT_EQ(again, out.str().substr(0, again.size()));
+
+    // Without --data-dir the data.dir setting is the folder.
+    eng::Settings::Set("data.dir", target.Str());
+    std::ostringstream out2;
+    cli = parse({"save", "export"});
+    ASSERT_EQ(XSaveCli::Run(out2, err), 0) << err.str();
+    EXPECT_EQ(out2.str(), again);
+
+    cli = parse({});
+    EXPECT_FALSE(XSaveCli::Selected()) << "plain runs start the game";
+    EXPECT_THROW(parse({"save"}), CLI::ParseError);
+    EXPECT_THROW(parse({"save", "import"}), CLI::ParseError);
 }
