@@ -16,6 +16,7 @@
 #include "game/launch/GameSettings.h"
 #include "game/launch/Launch.h"
 #include "game/userdata/XDataManager.h"
+#include "game/userdata/XSaveCli.h"
 
 namespace {
 
@@ -110,12 +111,19 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
 
+    XSaveCli::Register(cli);
+
     GameSettings::RegisterDefaults();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int code = cli.exit(e);
         return code == 0 ? 0 : 2;
+    }
+    if (XSaveCli::Selected()) {
+        if (!o.settingsFile.empty() && !eng::Settings::LoadFile(o.settingsFile)) return 2;
+        if (!o.dataDir.empty()) eng::Settings::Set(GameSettings::DATA_DIR, o.dataDir);
+        return XSaveCli::Run(std::cout, std::cerr);
     }
     return RunGame(o);
 }
