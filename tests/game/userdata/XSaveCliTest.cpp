@@ -1,5 +1,7 @@
 #include "UserDataFixture.h"
 
+#include <sys/wait.h>
+
 #include <CLI/CLI.hpp>
 
 #include <openssl/evp.h>
@@ -209,4 +211,35 @@ TEST_F(XSaveCliTest, CommandLineExportAndImport) {
     EXPECT_FALSE(XSaveCli::Selected()) << "plain runs start the game";
     EXPECT_THROW(parse({"save"}), CLI::ParseError);
     EXPECT_THROW(parse({"save", "import"}), CLI::ParseError);
+}
+
+TEST_F(XSaveCliTest, TheGameProgramRunsTheSaveCommands) {
+    const std::string exe = std::string(MS_BINARY_DIR) + "/monsterschool";
+    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "the game is not built";
+    MakeSaves();
+    auto run = [](const std::string& cmd, std::string& out) {
+        FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+        char buf[4096];
+        out.clear();
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        int status = pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const std::string file = m_Other.File("export.json");
+    std::string out;
+    ASSERT_EQ(run(exe + " save export --data-dir '" + m_Dir.Str() + "' > '" + file + "'", out), 0) << out;
+    std::string doc, error;
+    ASSERT_EQ(Export(m_Dir.Str(), doc, error), 0);
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), doc);
+
+    TempDir target;
+    ASSERT_EQ(run(exe + " --data-dir '" + target.Str() + "' save import '" + file + "'", out), 0) << out;
+    std::string again;
+    ASSERT_EQ(Export(target.Str(), again, error), 0);
+    EXPECT_EQ(again, doc);
+
+    WriteText(m_Other.File("cut.json"), doc.substr(0, doc.size() - 10));
+    EXPECT_EQ(run(exe + " save import '" + m_Other.File("cut.json") + "' --data-dir '" + target.Str() + "'", out), 1);
+    EXPECT_NE(out.find("was not imported"), std::string::npos) << out;
 }
