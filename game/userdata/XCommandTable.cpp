@@ -71,6 +71,4 @@ int XCommandTable::BindAll() {
     return bound;
 }
 
-void XCommandTable::Reset() {
-    S().provided.clear();
-}
+void XCommandTable::Reset() { S().provided.clear(); }

@@ -151,7 +151,7 @@ int XDataManager::AddFlushHandler(std::function<void()> check) {
 }
 
 void XDataManager::RemoveFlushHandler(int id) {
-    m_FlushHandlers.erase(std::remove_if(m_FlushHandlers.begin(), m_FlushHandlers.end(),
-                                         [id](const auto& h) { return h.first == id; }),
-                          m_FlushHandlers.end());
+    m_FlushHandlers.erase(
+        std::remove_if(m_FlushHandlers.begin(), m_FlushHandlers.end(), [id](const auto& h) { return h.first == id; }),
+        m_FlushHandlers.end());
 }

@@ -22,8 +22,8 @@ void XMainDataMgr::Init() {
     if (!loaded) m_MainUD->ThreadSaveData();
     m_OwnedTokens.clear();
     for (const auto& t : po->Tokens()) m_OwnedTokens.insert(t->TokenID());
-    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XMainDataMgr::SaveCheck), this, VLSchedule::DEFAULT_ENTRY_PRIORITY,
-                                       false);
+    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XMainDataMgr::SaveCheck), this,
+                                       VLSchedule::DEFAULT_ENTRY_PRIORITY, false);
     m_FlushId = XDataManager::SP()->AddFlushHandler([this] { SaveCheck(0.0f); });
     if (XUserDataHooks::ApplySoundMute) XUserDataHooks::ApplySoundMute(po->Sound());
 }

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/save/VLSaveData.h"
-#include "framework/utility/VLUtility.h"
 #include "framework/schedule/VLSchedule.h"
+#include "framework/utility/VLUtility.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XSaveRecovery.h"
 #include "game/userdata/XUserDataFactroy.h"
@@ -30,8 +30,8 @@ void XRandomDataMgr::Init() {
             XDataManager::SP()->SaveData({FILE_NAME, text});
         }
     }
-    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XRandomDataMgr::SaveCheck), this, VLSchedule::DEFAULT_ENTRY_PRIORITY,
-                                       false);
+    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XRandomDataMgr::SaveCheck), this,
+                                       VLSchedule::DEFAULT_ENTRY_PRIORITY, false);
     m_FlushId = XDataManager::SP()->AddFlushHandler([this] { SaveCheck(0.0f); });
     if (XUserDataHooks::BuildTeacherLottery) XUserDataHooks::BuildTeacherLottery(*m_RandomPo->m_RandomTeacherPo);
 }

@@ -33,7 +33,8 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
     // A disk that will not hand out the bytes says nothing about the save itself: starting anew
     // here would bury a good save under a fresh one, so start-up stops with the reason.
     if (result.status == VLSaveData::ReadStatus::Failed)
-        throw std::runtime_error(fmt::format("cannot read the save file {}: {}", store.PathOf(fileName), result.reason));
+        throw std::runtime_error(
+            fmt::format("cannot read the save file {}: {}", store.PathOf(fileName), result.reason));
     std::string reason;
     if (auto po = Parse<T>(result, reason)) {
         out = po;
@@ -61,8 +62,11 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
     return Outcome::StartedAnew;
 }
 
-template XSaveRecovery::Outcome XSaveRecovery::Load<XMainPo>(VLSaveData&, const std::string&, std::shared_ptr<XMainPo>&);
-template XSaveRecovery::Outcome XSaveRecovery::Load<XRoomPo>(VLSaveData&, const std::string&, std::shared_ptr<XRoomPo>&);
-template XSaveRecovery::Outcome XSaveRecovery::Load<XTaskPo>(VLSaveData&, const std::string&, std::shared_ptr<XTaskPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XMainPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XMainPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XRoomPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XRoomPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XTaskPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XTaskPo>&);
 template XSaveRecovery::Outcome XSaveRecovery::Load<XRandomPo>(VLSaveData&, const std::string&,
                                                                std::shared_ptr<XRandomPo>&);

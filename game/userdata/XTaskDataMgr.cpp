@@ -20,8 +20,8 @@ void XTaskDataMgr::Init() {
     auto outcome = XSaveRecovery::Load(*VLSaveData::SP(), FILE_NAME, po);
     m_TaskPo = po ? po : XUserDataFactroy::CreateXTaskPo();
     if (outcome != XSaveRecovery::Outcome::Loaded) ThreadSaveData();
-    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XTaskDataMgr::SaveCheck), this, VLSchedule::DEFAULT_ENTRY_PRIORITY,
-                                       false);
+    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XTaskDataMgr::SaveCheck), this,
+                                       VLSchedule::DEFAULT_ENTRY_PRIORITY, false);
     m_FlushId = XDataManager::SP()->AddFlushHandler([this] { SaveCheck(0.0f); });
 }
 

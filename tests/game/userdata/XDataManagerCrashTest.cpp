@@ -159,10 +159,10 @@ TEST_F(XDataManagerCrashTest, SavesSurviveSigkillAtAnyMoment) {
         if (HasFailure()) break;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::cout << fmt::format("[ crash    ] {} SIGKILLs in {:.2f} s: {} during start-up, {} leftover temporary "
-                             "files seen, {} kills before the first saves existed; main gold reached {}, room gold {}\n",
-                             KILLS, seconds, killedInStartUp, leftoverTemps, missingBeforeFirstRun, lastGold,
-                             lastRoomGold);
+    std::cout << fmt::format(
+        "[ crash    ] {} SIGKILLs in {:.2f} s: {} during start-up, {} leftover temporary "
+        "files seen, {} kills before the first saves existed; main gold reached {}, room gold {}\n",
+        KILLS, seconds, killedInStartUp, leftoverTemps, missingBeforeFirstRun, lastGold, lastRoomGold);
     EXPECT_GT(lastGold, 0) << "the children never got to save anything";
     munmap(progress, sizeof(Progress));
 }

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "framework/save/FailingFileSystem.h"
 #include "framework/director/VLDirector.h"
 #include "framework/event/VLEventManager.h"
+#include "framework/save/FailingFileSystem.h"
 #include "framework/save/VLDataFolderLock.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRandomDataMgr.h"
@@ -253,8 +253,8 @@ TEST_F(XDataManagerTest, SaveKeyComesFromTheSettings) {
     eng::Settings::Set(XSaveSettings::SAVE_KEY, "another-key-0001");
     StartData();
     ASSERT_TRUE(Flush());
-    EXPECT_FALSE(VLEncrypt::DecryptToString(m_Dir.ReadBytes("XMainData.vl"), XSaveSettings::DEFAULT_SAVE_KEY)
-                     .has_value());
+    EXPECT_FALSE(
+        VLEncrypt::DecryptToString(m_Dir.ReadBytes("XMainData.vl"), XSaveSettings::DEFAULT_SAVE_KEY).has_value());
     EXPECT_TRUE(VLEncrypt::DecryptToString(m_Dir.ReadBytes("XMainData.vl"), "another-key-0001").has_value());
 }
 

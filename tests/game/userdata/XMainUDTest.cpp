@@ -1,9 +1,9 @@
 #include "UserDataFixture.h"
 
 #include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/XRandomDataMgr.h"
 #include "game/userdata/XRoomDataMgr.h"
 #include "game/userdata/XTaskDataMgr.h"
-#include "game/userdata/XRandomDataMgr.h"
 
 class XMainUDTest : public UserDataFixture {
 protected:
@@ -34,7 +34,14 @@ TEST_F(XMainUDTest, SettersMarkDirtyOnlyWhereTheRulesSay) {
         {"Hour24 to its current value", [](XMainUD& u) { u.SetHour24(u.Hour24()); }, true},
         {"AddFurniture new", [](XMainUD& u) { u.AddFurniture(10101001); }, true},
         {"AddFurniture owned", [](XMainUD& u) { u.AddFurniture(10101001); }, false},
-        {"AddMonster known", [](XMainUD& u) { u.AddMonster(1001); u.SaveData(); u.ThreadSaveData(); u.AddMonster(1001); }, false},
+        {"AddMonster known",
+         [](XMainUD& u) {
+             u.AddMonster(1001);
+             u.SaveData();
+             u.ThreadSaveData();
+             u.AddMonster(1001);
+         },
+         false},
         {"CalculateTeacherFragment not owned", [](XMainUD& u) { u.CalculateTeacherFragment(99, 5); }, false},
         {"UpgradeTeacher not owned", [](XMainUD& u) { u.UpgradeTeacher(99); }, false},
         {"SaveData", [](XMainUD& u) { u.SaveData(); }, true},

@@ -61,9 +61,7 @@ protected:
         error = err.str();
         return rc;
     }
-    void WriteText(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::trunc) << text;
-    }
+    void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
     TempDir m_Other;
 };
 
@@ -134,14 +132,24 @@ TEST_F(XSaveCliTest, TruncatedOrTamperedFilesAreRefusedAndChangeNothing) {
         {"empty", "", "not JSON"},
         {"another document", R"({"hello":1})", "not a Monster School save export"},
         {"gold raised, checksum kept",
-         withRecords(doc0, [](nlohmann::json& r) { r["XMainData.vl"]["gold"] = 999999; }, false), "checksum"},
-        {"gold made a text", withRecords(doc0, [](nlohmann::json& r) { r["XMainData.vl"]["gold"] = "lots"; }, true),
+         withRecords(
+             doc0, [](nlohmann::json& r) { r["XMainData.vl"]["gold"] = 999999; }, false),
+         "checksum"},
+        {"gold made a text",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r["XMainData.vl"]["gold"] = "lots"; }, true),
          "XMainData.vl"},
-        {"bad set text", withRecords(doc0, [](nlohmann::json& r) { r["XMainData.vl"]["furnitures"] = "1|x"; }, true),
+        {"bad set text",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r["XMainData.vl"]["furnitures"] = "1|x"; }, true),
          "XMainData.vl"},
-        {"unknown member", withRecords(doc0, [](nlohmann::json& r) { r["XRoomData.vl"]["cheat"] = true; }, true),
+        {"unknown member",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r["XRoomData.vl"]["cheat"] = true; }, true),
          "XRoomData.vl"},
-        {"record missing", withRecords(doc0, [](nlohmann::json& r) { r.erase("XTaskData.vl"); }, true),
+        {"record missing",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r.erase("XTaskData.vl"); }, true),
          "four save records"},
     };
     for (const Case& c : cases) {
