@@ -216,6 +216,8 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
                 store.WriteData(name, *data);
             } else if (store.isExists(name)) {
                 std::filesystem::remove(store.PathOf(name));
+                // Its last good copy would bring it back at the next start.
+                std::filesystem::remove(store.PathOf(name + VLSaveData::BACKUP_SUFFIX));
             }
         } catch (const std::exception& e) {
             for (const auto& b : backedUp) {

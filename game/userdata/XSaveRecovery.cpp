@@ -29,7 +29,21 @@ template <typename T> std::shared_ptr<T> Parse(const VLSaveData::ReadResult& r, 
 template <typename T>
 XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string& fileName, std::shared_ptr<T>& out) {
     auto result = store.Read(fileName);
-    if (result.status == VLSaveData::ReadStatus::Missing) return Outcome::FirstRun;
+    const std::string backup = fileName + VLSaveData::BACKUP_SUFFIX;
+    if (result.status == VLSaveData::ReadStatus::Missing) {
+        // Saves are replaced by rename, so a missing file with a good copy beside it was removed
+        // by hand or by another tool: the copy is the player's progress, not a first run.
+        std::string reason;
+        auto backupResult = store.Read(backup);
+        if (backupResult.status != VLSaveData::ReadStatus::Ok) return Outcome::FirstRun;
+        auto po = Parse<T>(backupResult, reason);
+        if (!po) return Outcome::FirstRun;
+        eng::Log::Error("[ERROR] save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
+                        store.PathOf(backup));
+        out = po;
+        if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
+        return Outcome::RestoredFromBackup;
+    }
     // A disk that will not hand out the bytes says nothing about the save itself: starting anew
     // here would bury a good save under a fresh one, so start-up stops with the reason.
     if (result.status == VLSaveData::ReadStatus::Failed)
@@ -45,7 +59,6 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
     eng::Log::Error("[ERROR] save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
                     kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
 
-    const std::string backup = fileName + VLSaveData::BACKUP_SUFFIX;
     std::string backupReason;
     auto backupResult = store.Read(backup);
     if (backupResult.status != VLSaveData::ReadStatus::Missing) {

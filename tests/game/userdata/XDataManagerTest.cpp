@@ -290,3 +290,18 @@ TEST_F(XDataManagerTest, SecondGameProcessSaysSoAndExits) {
               std::string::npos)
         << out;
 }
+
+TEST_F(XDataManagerTest, MissingSaveWithABackupIsRestoredNotStartedAnew) {
+    StartData();
+    XMainDataMgr::MainUD()->CalculateGold(41);
+    ASSERT_TRUE(XDataManager::SP()->FlushAll());
+    Clean();
+    StartData(); // refreshes the backup
+    ASSERT_TRUE(XDataManager::SP()->FlushAll());
+    Clean();
+    std::remove(m_Dir.File("XMainData.vl").c_str());
+    StartData();
+    EXPECT_EQ(XMainDataMgr::MainUD()->Gold(), 41);
+    ASSERT_TRUE(Flush());
+    EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), 41);
+}
