@@ -163,7 +163,8 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
     if (text.size() > MAX_IMPORT_BYTES) return refuse("the file is far larger than any save export");
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return refuse("it is not JSON (cut short or damaged?)");
-    if (!doc.is_object() || doc.value("format", "") != FORMAT) return refuse("it is not a Monster School save export");
+    if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_string() || doc["format"] != FORMAT)
+        return refuse("it is not a Monster School save export");
     if (!doc.contains("version") || doc["version"] != VERSION)
         return refuse(fmt::format("only version {} exports can be imported", VERSION));
     if (!doc.contains("records") || !doc["records"].is_object()) return refuse("it has no records");

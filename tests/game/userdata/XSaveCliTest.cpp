@@ -131,6 +131,8 @@ TEST_F(XSaveCliTest, TruncatedOrTamperedFilesAreRefusedAndChangeNothing) {
         {"cut in half", doc.substr(0, doc.size() / 2), "not JSON"},
         {"empty", "", "not JSON"},
         {"another document", R"({"hello":1})", "not a Monster School save export"},
+        {"format of another type", R"({"format":5})", "not a Monster School save export"},
+        {"a list", R"([1,2])", "not a Monster School save export"},
         {"gold raised, checksum kept",
          withRecords(
              doc0, [](nlohmann::json& r) { r["XMainData.vl"]["gold"] = 999999; }, false),

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Random.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRoomUD.h"
 #include "game/userdata/XUserDataFactroy.h"
@@ -273,6 +274,29 @@ TEST(XUserDataJsonTest, ReadersMatchByNameAndRefuseBadValues) {
         EXPECT_FALSE(XUserDataJson::FromText(text, po, error)) << text;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(XUserDataJsonTest, DamagedTextIsRefusedOrReadNeverThrown) {
+    const std::string good = XUserDataJson::ToText(*FullMainPo());
+    const char noise[] = "{}[]\":,0123456789-.|ex tfn";
+    eng::Random random(77);
+    int refused = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = good;
+        for (int k = random.Range(1, 4); k > 0; --k) {
+            size_t at = static_cast<size_t>(random.Range(0, static_cast<int32_t>(text.size())));
+            int what = random.Range(0, 3);
+            if (what == 0) text[at] = noise[random.Range(0, sizeof noise - 1)];
+            if (what == 1) text.erase(at, 1);
+            if (what == 2) text.resize(at);
+        }
+        XMainPo po;
+        std::string error;
+        bool ok = false;
+        EXPECT_NO_THROW(ok = XUserDataJson::FromText(text, po, error));
+        if (!ok) ++refused;
+    }
+    EXPECT_GT(refused, 1000);
 }
 
 TEST(XUserDataJsonTest, ObscuredFieldsAreMaskedInMemory) {
