@@ -140,7 +140,7 @@ bool XDataManager::FlushAll() {
     auto handlers = m_FlushHandlers;
     for (auto& [id, fn] : handlers) fn();
     bool ok = m_Writer->Flush(XSaveSettings::FlushTimeout());
-    if (!ok) eng::Log::Error("[ERROR] not every save could be written before the deadline");
+    if (!ok) eng::Log::Error("[ERROR] not every save reached the disk (a write failed or took too long)");
     return ok;
 }
 
