@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/core/SingletonRegistry.h"
+#include "framework/assets/VLAssetsMananger.h"
+#include "game/config/ConfigTestSupport.h"
+#include "game/config/XAtlasDefine.h"
+#include "game/config/XAtlasManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class XAtlasManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_OldRoot = eng::Resources::Root();
+        m_Root = fs::path(MS_BINARY_DIR) / "test-assets" / "XAtlasManagerTest";
+        fs::create_directories(m_Root);
+        std::ofstream(m_Root / "GlobalAssets.json") << R"([
+            {"ID": 2, "Assets": [{"ID": 30004, "FilePath": "atlas/30004"}]},
+            {"ID": 1, "Assets": [{"ID": 10014, "FilePath": "tables/10014"}]}])";
+        eng::Resources::SetRoot(m_Root.string());
+        VLAssetsMananger::SP()->Init("GlobalAssets", {});
+    }
+    void TearDown() override {
+        eng::SingletonRegistry::ResetAll();
+        eng::Resources::SetRoot(m_OldRoot);
+        fs::remove_all(m_Root);
+    }
+    // A target that records what is done to it.
+    XAtlasManager::SpriteTarget Target(bool image) {
+        XAtlasManager::SpriteTarget t;
+        t.setSprite = [this](const eng::Sprite*) { m_Calls.push_back("sprite"); };
+        t.setEnabled = [this](bool on) { m_Calls.push_back(on ? "enable" : "disable"); };
+        if (image) t.setNativeSize = [this] { m_Calls.push_back("native"); };
+        t.isImage = image;
+        return t;
+    }
+
+    std::string m_OldRoot;
+    fs::path m_Root;
+    std::vector<std::string> m_Calls;
+};
+
+TEST_F(XAtlasManagerTest, RequestHidesTargetThenSetsSpriteOnce) {
+    auto* atlases = XAtlasManager::SP();
+    bool done = false;
+    auto oper =
+        atlases->GetSpriteOper(Target(true), XAtlasDefine::MaterialAtlasID, "Element-jb", true, [&] { done = true; });
+    EXPECT_EQ(m_Calls, std::vector<std::string>{"disable"});
+    atlases->SetSprite(oper);
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"disable", "sprite", "enable", "native"}));
+    EXPECT_TRUE(done);
+
+    // A second request for the same atlas does not load it again; a renderer never resizes.
+    m_Calls.clear();
+    atlases->SetSprite(atlases->GetSpriteOper(Target(false), XAtlasDefine::MaterialAtlasID, "Prestige", true, nullptr));
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"disable", "sprite", "enable"}));
+    EXPECT_EQ(VLAssetsMananger::SP()->GetItem(XAtlasDefine::MaterialAtlasID)->RefCount(), 1);
+    EXPECT_EQ(atlases->CachedCount(), 1u);
+}
+
+TEST_F(XAtlasManagerTest, WrongAtlasIdsAreRefused) {
+    auto* atlases = XAtlasManager::SP();
+    ErrorLines errors;
+    atlases->SetSprite(atlases->GetSpriteOper(Target(true), 10014, "x"));
+    EXPECT_EQ(m_Calls, std::vector<std::string>{"disable"});
+    EXPECT_EQ(VLAssetsMananger::SP()->GetItem(10014)->RefCount(), 0);
+    ASSERT_FALSE(errors.Lines().empty());
+    EXPECT_EQ(errors.Lines().back(), "[ERROR] asset 10014 is not an atlas; sprite \"x\" not set");
+    EXPECT_THROW(atlases->SetSprite(atlases->GetSpriteOper(Target(true), 39999, "x")), std::runtime_error);
+    EXPECT_EQ(atlases->CachedCount(), 0u);
+}
+
+} // namespace
