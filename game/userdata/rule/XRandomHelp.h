@@ -1,27 +1,30 @@
 // The lottery's per-level draw: a min-heap of the level's teachers ordered by pass value. The
 // teacher on top is drawn and its pass value grows by a normal step of mean 1 / share, so over
-// many draws each teacher comes up in proportion to its share without long streaks. Items point
-// at the pass values held by the saved lottery record, which outlives the heap. Main thread.
+// many draws each teacher comes up in proportion to its share without long streaks. Items share
+// the pass-value records of the saved lottery record, so every step is saved. Main thread.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "game/userdata/XRandomPo.h"
 #include "game/userdata/rule/XBinaryHeap.h"
 
 class XRandomTeacherWeightHD {
 public:
-    XRandomTeacherWeightHD(int teacherID, double* passValue, float share)
-        : m_ID(teacherID), m_Pass(passValue), m_Weight(share) {}
-    int ID() const { return m_ID; }
-    double RandomWeight() const { return *m_Pass; }
+    XRandomTeacherWeightHD(std::shared_ptr<XRandomTeacherWeightPo> po, float share)
+        : m_Po(std::move(po)), m_Weight(share) {}
+    int ID() const { return m_Po->TeacherID(); }
+    double RandomWeight() const { return m_Po->Weight(); }
     float Share() const { return m_Weight; }
     // Adds the step drawn for a mean of 1 / share (computed in single precision).
-    void UpdateWeight(const std::function<float(float mean)>& gaussian) { *m_Pass += gaussian(1.0f / m_Weight); }
+    void UpdateWeight(const std::function<float(float mean)>& gaussian) {
+        m_Po->SetWeight(m_Po->Weight() + gaussian(1.0f / m_Weight));
+    }
 
 private:
-    int m_ID;
-    double* m_Pass;
+    std::shared_ptr<XRandomTeacherWeightPo> m_Po;
     float m_Weight;
 };
 

@@ -72,7 +72,7 @@ TEST(XRandomUtilTest, GaussianHasItsMeanAndSpread) {
 namespace {
 // A level's lottery as the game builds it: initial pass values drawn around 1 / share.
 struct Level {
-    std::vector<double> pass;
+    std::vector<std::shared_ptr<XRandomTeacherWeightPo>> pass;
     XRandomHelp help;
     eng::Random rng{12345};
     std::function<float(float)> gaussian = [this](float mean) { return XRandomUtil::Gaussian(rng, mean, mean / 3.0f); };
@@ -80,12 +80,14 @@ struct Level {
     explicit Level(const std::vector<int>& weights) {
         float total = 0;
         for (int w : weights) total += float(w);
-        pass.resize(weights.size());
         std::vector<XRandomTeacherWeightHD> items;
         for (size_t i = 0; i < weights.size(); ++i) {
             float share = float(weights[i]) / total;
-            pass[i] = gaussian(1.0f / share);
-            items.emplace_back(int(100 + i), &pass[i], share);
+            auto po = std::make_shared<XRandomTeacherWeightPo>();
+            po->SetTeacherID(int(100 + i));
+            po->SetWeight(gaussian(1.0f / share));
+            pass.push_back(po);
+            items.emplace_back(po, share);
         }
         help.Init(items);
     }

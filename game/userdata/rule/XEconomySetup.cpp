@@ -1,0 +1,102 @@
+#include "game/userdata/rule/XEconomySetup.h"
+
+#include <string>
+
+#include "game/config/XTeacherVoCfgMgr.h"
+#include "game/event/XEventManager.h"
+#include "game/userdata/XCommandTable.h"
+#include "game/userdata/XUserDataHooks.h"
+#include "game/userdata/cmd/XAdditionalRewardCMD.h"
+#include "game/userdata/cmd/XCertificateBuyCMD.h"
+#include "game/userdata/cmd/XEducationCMD.h"
+#include "game/userdata/cmd/XFurnitureChangeCMD.h"
+#include "game/userdata/cmd/XFurnitureCollectGoldCMD.h"
+#include "game/userdata/cmd/XFurnitureUnLockCMD.h"
+#include "game/userdata/cmd/XGoldCMD.h"
+#include "game/userdata/cmd/XGuideCMD.h"
+#include "game/userdata/cmd/XGuideGiveCertificateCMD.h"
+#include "game/userdata/cmd/XGuideGiveItemCMD.h"
+#include "game/userdata/cmd/XMarketAllRefreshCMD.h"
+#include "game/userdata/cmd/XMarketBuyCMD.h"
+#include "game/userdata/cmd/XWorkTaskReceiveCMD.h"
+#include "game/userdata/cmd/XWorkTaskSpeedUpCMD.h"
+#include "game/userdata/cmd/XWorkTaskStartCMD.h"
+#include "game/userdata/rule/XMarketMgr.h"
+#include "game/userdata/rule/XMaterialMgr.h"
+#include "game/userdata/rule/XTeacherRandomConstData.h"
+#include "game/userdata/rule/XWorkTaskMgr.h"
+#include "game/userdata/time/XTimeManager.h"
+#include "game/userdata/time/XTimeMgr.h"
+
+namespace {
+
+XEvent ToEvent(XUserDataEvent e) {
+    switch (e) {
+    case XUserDataEvent::CB_Gold: return XEvent::CB_Gold;
+    case XUserDataEvent::CB_Prestige: return XEvent::CB_Prestige;
+    case XUserDataEvent::CB_MonsterUnLock: return XEvent::CB_MonsterUnLock;
+    case XUserDataEvent::CB_TeacherUnLock: return XEvent::CB_TeacherUnLock;
+    }
+    return XEvent::MaxNum;
+}
+
+bool FindEvent(const std::string& name, XEvent& out) {
+    for (int32_t i = 0; i < static_cast<int32_t>(XEvent::MaxNum); ++i) {
+        if (name == XEventName(static_cast<XEvent>(i))) {
+            out = static_cast<XEvent>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void XEconomySetup::Install() {
+    XCommandTable::Provide("XGoldCMD", &XGoldCMD::Execute);
+    XCommandTable::Provide("XFurnitureUnLockCMD", &XFurnitureUnLockCMD::Execute);
+    XCommandTable::Provide("XFurnitureChangeCMD", &XFurnitureChangeCMD::Execute);
+    XCommandTable::Provide("XFurnitureCollectGoldCMD", &XFurnitureCollectGoldCMD::Execute);
+    XCommandTable::Provide("XCertificateBuyCMD", &XCertificateBuyCMD::Execute);
+    XCommandTable::Provide("XMarketBuyCMD", &XMarketBuyCMD::Execute);
+    XCommandTable::Provide("XMarketAllRefreshCMD", &XMarketAllRefreshCMD::Execute);
+    XCommandTable::Provide("XWorkTaskStartCMD", &XWorkTaskStartCMD::Execute);
+    XCommandTable::Provide("XWorkTaskSpeedUpCMD", &XWorkTaskSpeedUpCMD::Execute);
+    XCommandTable::Provide("XWorkTaskReceiveCMD", &XWorkTaskReceiveCMD::Execute);
+    XCommandTable::Provide("XGuideCMD", &XGuideCMD::Execute);
+    XCommandTable::Provide("XGuideGiveItemCMD", &XGuideGiveItemCMD::Execute);
+    XCommandTable::Provide("XGuideGiveCertificateCMD", &XGuideGiveCertificateCMD::Execute);
+    XCommandTable::Provide("XEducationCMD", &XEducationCMD::Execute);
+    XCommandTable::Provide("XAdditionalRewardCMD", &XAdditionalRewardCMD::Execute);
+    XCommandTable::SetBinder([](const std::string& eventName, XCommandTable::Execute command) {
+        XEvent e;
+        if (!FindEvent(eventName, e)) throw std::logic_error("no game event named " + eventName);
+        XEventManager::AddEvent(XEventManager::XEventHandler(command), e);
+    });
+
+    XUserDataHooks::SendEvent = [](XUserDataEvent e, const VLArgs& args) { XEventManager::SendEvent(ToEvent(e), args); };
+    XUserDataHooks::ServerNow = [] { return XTimeManager::CurTime(); };
+    XUserDataHooks::DrawMarketMaterial = [] { return XMarketMgr::RandomMaterial(); };
+    XUserDataHooks::DrawFirstTaskWorks = [] { return XWorkTaskMgr::CreateFirstTaskWorks(); };
+    XUserDataHooks::TeacherWeights = [] {
+        std::vector<XTeacherWeightRow> rows;
+        for (const auto& [id, vo] : XTeacherVoCfgMgr::SP()->ItemTable()) rows.push_back({id, vo->Level(), vo->Weight()});
+        return rows;
+    };
+    XUserDataHooks::BuildTeacherLottery = [](const XRandomTeacherPo& po) { XTeacherRandomConstData::Build(po); };
+    XUserDataHooks::LotteryTeacherID = [](int32_t level) { return XTeacherRandomConstData::LotteryTeacherID(level); };
+    XUserDataHooks::StartRuleManagers = [] { StartRuleManagers(); };
+    XUserDataHooks::RunClockTick = [] { XTimeMgr::SP()->OfflineCalculate(); };
+}
+
+void XEconomySetup::StartRuleManagers() {
+    XTimeMgr::SP()->Init();
+    XMarketMgr::Init();
+    XMaterialMgr::Init();
+    XWorkTaskMgr::Init();
+}
+
+void XEconomySetup::Reset() {
+    XWorkTaskMgr::Reset();
+    XTeacherRandomConstData::Reset();
+}
