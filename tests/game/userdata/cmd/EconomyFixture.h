@@ -27,7 +27,7 @@
 
 class EconomyFixture : public UserDataFixture {
 protected:
-    static constexpr int64_t T0 = 63716111999; // 2020-01-31 23:59:59 on the game clock
+    static constexpr int64_t T0 = 63716054400; // 2020-01-31 08:00:00 on the game clock
 
     void SetUp() override {
         UserDataFixture::SetUp();
