@@ -18,10 +18,14 @@
 #include "game/userdata/cmd/XGuideGiveItemCMD.h"
 #include "game/userdata/cmd/XMarketAllRefreshCMD.h"
 #include "game/userdata/cmd/XMarketBuyCMD.h"
+#include "game/userdata/cmd/XMonsterLiveDeskCMD.h"
+#include "game/userdata/cmd/XMonsterSitDeskCMD.h"
 #include "game/userdata/cmd/XWorkTaskReceiveCMD.h"
 #include "game/userdata/cmd/XWorkTaskSpeedUpCMD.h"
 #include "game/userdata/cmd/XWorkTaskStartCMD.h"
+#include "game/userdata/rule/XCalculateMonster.h"
 #include "game/userdata/rule/XMarketMgr.h"
+#include "game/userdata/rule/XRandomManager.h"
 #include "game/userdata/rule/XMaterialMgr.h"
 #include "game/userdata/rule/XTeacherRandomConstData.h"
 #include "game/userdata/rule/XWorkTaskMgr.h"
@@ -66,6 +70,8 @@ void XEconomySetup::Install() {
     XCommandTable::Provide("XGuideCMD", &XGuideCMD::Execute);
     XCommandTable::Provide("XGuideGiveItemCMD", &XGuideGiveItemCMD::Execute);
     XCommandTable::Provide("XGuideGiveCertificateCMD", &XGuideGiveCertificateCMD::Execute);
+    XCommandTable::Provide("XMonsterSitDeskCMD", &XMonsterSitDeskCMD::Execute);
+    XCommandTable::Provide("XMonsterLiveDeskCMD", static_cast<XCommandTable::Execute>(&XMonsterLiveDeskCMD::Execute));
     XCommandTable::Provide("XEducationCMD", &XEducationCMD::Execute);
     XCommandTable::Provide("XAdditionalRewardCMD", &XAdditionalRewardCMD::Execute);
     XCommandTable::SetBinder([](const std::string& eventName, XCommandTable::Execute command) {
@@ -86,10 +92,12 @@ void XEconomySetup::Install() {
     XUserDataHooks::BuildTeacherLottery = [](const XRandomTeacherPo& po) { XTeacherRandomConstData::Build(po); };
     XUserDataHooks::LotteryTeacherID = [](int32_t level) { return XTeacherRandomConstData::LotteryTeacherID(level); };
     XUserDataHooks::StartRuleManagers = [] { StartRuleManagers(); };
+    XUserDataHooks::CalculateOfflineMonsters = [] { XCalculateMonster::Execute(); };
     XUserDataHooks::RunClockTick = [] { XTimeMgr::SP()->OfflineCalculate(); };
 }
 
 void XEconomySetup::StartRuleManagers() {
+    XRandomManager::Init();
     XTimeMgr::SP()->Init();
     XMarketMgr::Init();
     XMaterialMgr::Init();
