@@ -18,6 +18,12 @@
 #include "game/userdata/cmd/XGuideGiveItemCMD.h"
 #include "game/userdata/cmd/XMarketAllRefreshCMD.h"
 #include "game/userdata/cmd/XMarketBuyCMD.h"
+#include "game/userdata/cmd/XGuideTeacherLotteryCMD.h"
+#include "game/userdata/cmd/XGuideTeacherLotteryConfirmCMD.h"
+#include "game/userdata/cmd/XTeacherLotteryCMD.h"
+#include "game/userdata/cmd/XTeacherLotteryConfirmCMD.h"
+#include "game/userdata/cmd/XTeacherRewardCMD.h"
+#include "game/userdata/cmd/XTeacherUpgradeCMD.h"
 #include "game/userdata/cmd/XMonsterLiveDeskCMD.h"
 #include "game/userdata/cmd/XMonsterSitDeskCMD.h"
 #include "game/userdata/cmd/XWorkTaskReceiveCMD.h"
@@ -72,6 +78,12 @@ void XEconomySetup::Install() {
     XCommandTable::Provide("XGuideGiveCertificateCMD", &XGuideGiveCertificateCMD::Execute);
     XCommandTable::Provide("XMonsterSitDeskCMD", &XMonsterSitDeskCMD::Execute);
     XCommandTable::Provide("XMonsterLiveDeskCMD", static_cast<XCommandTable::Execute>(&XMonsterLiveDeskCMD::Execute));
+    XCommandTable::Provide("XTeacherLotteryCMD", &XTeacherLotteryCMD::Execute);
+    XCommandTable::Provide("XTeacherLotteryConfirmCMD", &XTeacherLotteryConfirmCMD::Execute);
+    XCommandTable::Provide("XGuideTeacherLotteryCMD", &XGuideTeacherLotteryCMD::Execute);
+    XCommandTable::Provide("XGuideTeacherLotteryConfirmCMD", &XGuideTeacherLotteryConfirmCMD::Execute);
+    XCommandTable::Provide("XTeacherRewardCMD", &XTeacherRewardCMD::Execute);
+    XCommandTable::Provide("XTeacherUpgradeCMD", &XTeacherUpgradeCMD::Execute);
     XCommandTable::Provide("XEducationCMD", &XEducationCMD::Execute);
     XCommandTable::Provide("XAdditionalRewardCMD", &XAdditionalRewardCMD::Execute);
     XCommandTable::SetBinder([](const std::string& eventName, XCommandTable::Execute command) {

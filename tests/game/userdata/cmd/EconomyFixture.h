@@ -75,7 +75,9 @@ protected:
         Table<XTeacherVoCfgMgr>(R"([
             {"id":20001,"level":0,"weight":1,"bonus":100,"upgrade":[{"gold":10,"prestige":0,"fragmentNum":3}]},
             {"id":20002,"level":0,"weight":3,"bonus":100,"upgrade":[]},
-            {"id":20003,"level":2,"weight":5,"bonus":100,"upgrade":[]}])");
+            {"id":20003,"level":2,"weight":5,"bonus":100,"upgrade":[]},
+            {"id":20005,"level":1,"weight":1,"bonus":100,"upgrade":[{"gold":10,"prestige":100,"fragmentNum":3}]},
+            {"id":20006,"level":1,"weight":1,"bonus":100,"token":[601],"upgrade":[]}])");
         Table<XWorkTaskVoCfgMgr>(R"([
             {"id":1,"level":0,"lockValue":0,"time":600,"probability":5000,"gold":10,"prestige":0,"items":[],"itemsNum":[]},
             {"id":2,"level":1,"lockValue":0,"time":600,"probability":5000,"gold":0,"prestige":20,"items":[9003],"itemsNum":[2]},
