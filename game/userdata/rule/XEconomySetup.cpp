@@ -18,6 +18,11 @@
 #include "game/userdata/cmd/XGuideGiveItemCMD.h"
 #include "game/userdata/cmd/XMarketAllRefreshCMD.h"
 #include "game/userdata/cmd/XMarketBuyCMD.h"
+#include "game/userdata/cmd/XGuideBookCondition.h"
+#include "game/userdata/cmd/XTeacbookMergeCMD.h"
+#include "game/userdata/cmd/XTeacbookMergeResultCMD.h"
+#include "game/userdata/cmd/XTeacbookMergeSpeedUpCMD.h"
+#include "game/userdata/cmd/XTeacbookUpgradeCMD.h"
 #include "game/userdata/cmd/XGuideTeacherLotteryCMD.h"
 #include "game/userdata/cmd/XGuideTeacherLotteryConfirmCMD.h"
 #include "game/userdata/cmd/XTeacherLotteryCMD.h"
@@ -84,6 +89,11 @@ void XEconomySetup::Install() {
     XCommandTable::Provide("XGuideTeacherLotteryConfirmCMD", &XGuideTeacherLotteryConfirmCMD::Execute);
     XCommandTable::Provide("XTeacherRewardCMD", &XTeacherRewardCMD::Execute);
     XCommandTable::Provide("XTeacherUpgradeCMD", &XTeacherUpgradeCMD::Execute);
+    XCommandTable::Provide("XTeacbookMergeCMD", &XTeacbookMergeCMD::Execute);
+    XCommandTable::Provide("XTeacbookMergeSpeedUpCMD", &XTeacbookMergeSpeedUpCMD::Execute);
+    XCommandTable::Provide("XTeacbookMergeResultCMD", &XTeacbookMergeResultCMD::Execute);
+    XCommandTable::Provide("XTeacbookUpgradeCMD", &XTeacbookUpgradeCMD::Execute);
+    XCommandTable::Provide("XGuideBookCondition", &XGuideBookCondition::Execute);
     XCommandTable::Provide("XEducationCMD", &XEducationCMD::Execute);
     XCommandTable::Provide("XAdditionalRewardCMD", &XAdditionalRewardCMD::Execute);
     XCommandTable::SetBinder([](const std::string& eventName, XCommandTable::Execute command) {
