@@ -15,15 +15,15 @@ namespace eng {
 
 struct HttpOptions {
     std::string url;
-    std::string caFile;          // extra trust anchor (a self-signed service certificate); empty: system store
+    std::string caFile; // extra trust anchor (a self-signed service certificate); empty: system store
     long connectTimeoutMs = 5000;
     long totalTimeoutMs = 10000;
     size_t maxBodyBytes = 64 * 1024;
 };
 
 struct HttpResult {
-    bool ok = false;   // transfer completed and the status was 2xx
-    long status = 0;   // HTTP status, 0 when no response arrived
+    bool ok = false; // transfer completed and the status was 2xx
+    long status = 0; // HTTP status, 0 when no response arrived
     std::vector<uint8_t> body;
     std::string error; // why it failed, for the log
 };

@@ -102,26 +102,30 @@ std::string Validate(const Options& o) {
                                o.host);
         return "";
     }
-    if (o.certFile.empty() || o.keyFile.empty()) return "HTTPS needs --cert FILE and --key FILE (or --plain on loopback)";
+    if (o.certFile.empty() || o.keyFile.empty())
+        return "HTTPS needs --cert FILE and --key FILE (or --plain on loopback)";
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(o.certFile, ec)) return fmt::format("certificate file {} not found", o.certFile);
+    if (!std::filesystem::is_regular_file(o.certFile, ec))
+        return fmt::format("certificate file {} not found", o.certFile);
     if (!std::filesystem::is_regular_file(o.keyFile, ec)) return fmt::format("key file {} not found", o.keyFile);
     return "";
 }
 
 TimeService::TimeService(Options options) : m_Options(std::move(options)) {
     if (m_Options.cipherKey.empty()) m_Options.cipherKey = VLEncrypt::ToBytes(DEFAULT_CIPHER_KEY);
-    if (!m_Options.logLine) m_Options.logLine = [](const std::string& line) {
-        std::fprintf(stdout, "%s\n", line.c_str());
-        std::fflush(stdout);
-    };
+    if (!m_Options.logLine)
+        m_Options.logLine = [](const std::string& line) {
+            std::fprintf(stdout, "%s\n", line.c_str());
+            std::fflush(stdout);
+        };
     if (!m_Options.now) m_Options.now = [] { return std::time(nullptr); };
 }
 
 TimeService::~TimeService() { Stop(); }
 
 std::string TimeService::Answer() const {
-    std::vector<uint8_t> cipher = VLEncrypt::Encrypt(VLEncrypt::ToBytes(DateTimeText(m_Options.now())), m_Options.cipherKey);
+    std::vector<uint8_t> cipher =
+        VLEncrypt::Encrypt(VLEncrypt::ToBytes(DateTimeText(m_Options.now())), m_Options.cipherKey);
     return std::string(cipher.begin(), cipher.end());
 }
 
@@ -135,7 +139,8 @@ bool TimeService::Bind() {
     } else {
         auto ssl = std::make_unique<httplib::SSLServer>(m_Options.certFile.c_str(), m_Options.keyFile.c_str());
         if (!ssl->is_valid()) {
-            m_Error = fmt::format("cannot use the certificate {} with the key {}", m_Options.certFile, m_Options.keyFile);
+            m_Error =
+                fmt::format("cannot use the certificate {} with the key {}", m_Options.certFile, m_Options.keyFile);
             return false;
         }
         m_Server = std::move(ssl);
@@ -161,8 +166,8 @@ bool TimeService::Bind() {
     });
     auto log = m_Options.logLine;
     s.set_logger([log](const httplib::Request& req, const httplib::Response& res) {
-        log(fmt::format("{} {} {} {} {} {}", UtcStamp(), req.remote_addr, Printable(req.method), Printable(req.path), res.status,
-                        res.body.size()));
+        log(fmt::format("{} {} {} {} {} {}", UtcStamp(), req.remote_addr, Printable(req.method), Printable(req.path),
+                        res.status, res.body.size()));
     });
     int port = m_Options.port;
     if (port == 0) {

@@ -24,12 +24,12 @@ constexpr const char* DEFAULT_CIPHER_KEY = "ReQuilbra-804263";
 struct Options {
     std::string host = "127.0.0.1";
     int port = 8443;
-    bool plain = false;     // plain HTTP, only on a loopback address
-    std::string certFile;   // HTTPS certificate chain (PEM)
-    std::string keyFile;    // its private key (PEM)
+    bool plain = false;   // plain HTTP, only on a loopback address
+    std::string certFile; // HTTPS certificate chain (PEM)
+    std::string keyFile;  // its private key (PEM)
     std::vector<uint8_t> cipherKey;
     size_t threads = 4;
-    size_t maxQueued = 64;  // connections waiting for a thread; beyond that accepting pauses
+    size_t maxQueued = 64; // connections waiting for a thread; beyond that accepting pauses
     int socketTimeoutSeconds = 5;
     // Where the log lines go (stdout by default); tests collect them.
     std::function<void(const std::string&)> logLine;

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     cli.add_option("--cert", o.certFile, "HTTPS certificate (PEM)")->check(CLI::ExistingFile);
     cli.add_option("--key", o.keyFile, "HTTPS private key (PEM)")->check(CLI::ExistingFile);
     cli.add_flag("--plain", o.plain, "serve plain HTTP (loopback addresses only)");
-    cli.add_option("--cipher-key-file", keyFile, "file holding the game's save cipher key (default: the game's default)")
+    cli.add_option("--cipher-key-file", keyFile,
+                   "file holding the game's save cipher key (default: the game's default)")
         ->check(CLI::ExistingFile);
     cli.add_option("--threads", o.threads, "request threads")->check(CLI::Range(1, 64))->capture_default_str();
     try {

@@ -12,7 +12,8 @@ void XCertificateBuyCMD::Execute(const VLArgs& args) {
     if (!ud) return;
     XReceiveCertificateEnum kind = args.GetEnum<XReceiveCertificateEnum>(0);
     switch (kind) {
-    case XReceiveCertificateEnum::DailyTask: break;
+    case XReceiveCertificateEnum::DailyTask:
+        break;
     case XReceiveCertificateEnum::VideoRewarded:
         if (ud->DailyCertificateVideoCount() >= XDefine::DailyCertificateVideoTotal) return;
         ud->SetDailyCertificateVideoCount(ud->DailyCertificateVideoCount() + 1);
@@ -25,7 +26,8 @@ void XCertificateBuyCMD::Execute(const VLArgs& args) {
         XGoldCMD::Execute(-price);
         break;
     }
-    default: return;
+    default:
+        return;
     }
     XMaterialMgr::AddCertificate(1);
     XEventManager::SendEvent(XEvent::CB_CertificateBuy, VLArgs::Of(kind));

@@ -1,5 +1,5 @@
-// UD_CertificateBuy: a certificate for gold (five a day at rising prices), for a video (ten a day) or from a daily task.
-// Rejected requests change nothing and send nothing. Main thread only.
+// UD_CertificateBuy: a certificate for gold (five a day at rising prices), for a video (ten a day) or from a daily
+// task. Rejected requests change nothing and send nothing. Main thread only.
 #pragma once
 
 #include <cstdint>

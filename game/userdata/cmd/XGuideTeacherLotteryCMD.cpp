@@ -6,6 +6,7 @@
 #include "game/event/XEventManager.h"
 
 void XGuideTeacherLotteryCMD::Execute(const VLArgs&) {
-    XEventManager::SendEvent(XEvent::CB_TeacherLottery,
-                             VLArgs::Of(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{GUIDE_TEACHER}), true));
+    XEventManager::SendEvent(
+        XEvent::CB_TeacherLottery,
+        VLArgs::Of(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{GUIDE_TEACHER}), true));
 }

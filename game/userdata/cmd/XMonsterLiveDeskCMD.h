@@ -1,5 +1,5 @@
-// UD_MonsterLiveDesk: a monster leaves its desk, paying its time gold into the desk and perhaps dropping a token; also called directly by the offline settlement.
-// Rejected requests change nothing and send nothing. Main thread only.
+// UD_MonsterLiveDesk: a monster leaves its desk, paying its time gold into the desk and perhaps dropping a token; also
+// called directly by the offline settlement. Rejected requests change nothing and send nothing. Main thread only.
 #pragma once
 
 #include <cstdint>

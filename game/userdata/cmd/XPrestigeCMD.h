@@ -1,5 +1,5 @@
-// Grants prestige, the only way it changes; then opens market slots, marks the work-task pools for rebuilding and raises the school level.
-// Rejected requests change nothing and send nothing. Main thread only.
+// Grants prestige, the only way it changes; then opens market slots, marks the work-task pools for rebuilding and
+// raises the school level. Rejected requests change nothing and send nothing. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -28,8 +28,10 @@ void XTeacbookMergeCMD::Execute(const VLArgs& args) {
     bool sameMaterial = m1 == m2;
     if (XMaterialMgr::GetMaterialNum(m1) < (sameMaterial ? 2 : 1) || XMaterialMgr::GetMaterialNum(m2) < 1) return;
     int64_t price = XCalculationFormula::TeacbookMergeGold(vo->Level(), ud->Prestige());
-    if (byVideo) price = ud->Gold();
-    else if (ud->Gold() < price) return;
+    if (byVideo)
+        price = ud->Gold();
+    else if (ud->Gold() < price)
+        return;
     XGoldCMD::Execute(-price);
     XMaterialMgr::DelMaterial(m1, 1);
     XMaterialMgr::DelMaterial(m2, 1);

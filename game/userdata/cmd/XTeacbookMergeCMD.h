@@ -1,5 +1,5 @@
-// UD_TeacbookMerge: an idle teacher starts researching two materials at an office desk, for gold (or, by video, all the gold held).
-// Rejected requests change nothing and send nothing. Main thread only.
+// UD_TeacbookMerge: an idle teacher starts researching two materials at an office desk, for gold (or, by video, all the
+// gold held). Rejected requests change nothing and send nothing. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// UD_TeacbookMergeResult: takes a finished research: a textbook, textbook fragments, a returned material or paper; the teacher then rests.
-// Rejected requests change nothing and send nothing. Main thread only.
+// UD_TeacbookMergeResult: takes a finished research: a textbook, textbook fragments, a returned material or paper; the
+// teacher then rests. Rejected requests change nothing and send nothing. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -15,8 +15,8 @@ void XTeacbookUpgradeCMD::Execute(const VLArgs& args) {
     const auto& up = vo->Upgrade();
     if (static_cast<size_t>(po->Level()) + 1 >= up.size()) return;
     const auto& u = up[static_cast<size_t>(po->Level()) + 1];
-    if (!XMaterialMgr::GetMaterialByID(u.UpFragmentID()) || ud->Prestige() < u.UpPrestige() || ud->Gold() < u.UpGold() ||
-        XMaterialMgr::GetMaterialNum(u.UpFragmentID()) < u.UpFragmentNum())
+    if (!XMaterialMgr::GetMaterialByID(u.UpFragmentID()) || ud->Prestige() < u.UpPrestige() ||
+        ud->Gold() < u.UpGold() || XMaterialMgr::GetMaterialNum(u.UpFragmentID()) < u.UpFragmentNum())
         return;
     XGoldCMD::Execute(-u.UpGold());
     XMaterialMgr::DelMaterial(u.UpFragmentID(), u.UpFragmentNum());

@@ -1,5 +1,6 @@
-// UD_TeacherLottery: draws teachers (a rarity by fixed chances, then the level's teacher with the smallest pass value) and keeps them pending; a free draw is confirmed at once.
-// Rejected requests change nothing and send nothing. Main thread only.
+// UD_TeacherLottery: draws teachers (a rarity by fixed chances, then the level's teacher with the smallest pass value)
+// and keeps them pending; a free draw is confirmed at once. Rejected requests change nothing and send nothing. Main
+// thread only.
 #pragma once
 
 #include <cstdint>

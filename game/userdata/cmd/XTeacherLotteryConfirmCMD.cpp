@@ -43,7 +43,9 @@ void XTeacherLotteryConfirmCMD::Execute(const VLArgs&) {
             const auto& goods = XMarketVoCfgMgr::SP()->ItemTable();
             int32_t material = XMarketMgr::FALLBACK_MATERIAL;
             if (!goods.empty())
-                material = goods[static_cast<size_t>(XRandomUtil::Random(random, weights, XMarketVoCfgMgr::TotalWeight()))]->ID();
+                material =
+                    goods[static_cast<size_t>(XRandomUtil::Random(random, weights, XMarketVoCfgMgr::TotalWeight()))]
+                        ->ID();
             const XTeacherVo* vo = XTeacherVoCfgMgr::SP()->GetConfig(id);
             int32_t count = XCalculationFormula::LotteryConvertCount(vo ? vo->Level() : 0);
             XMaterialMgr::AddMaterial(material, count);

@@ -1,5 +1,5 @@
-// UD_TeacherLotteryConfirm: applies the pending draw: new teachers join, owned ones give two fragments, fully upgraded ones turn into market materials.
-// Rejected requests change nothing and send nothing. Main thread only.
+// UD_TeacherLotteryConfirm: applies the pending draw: new teachers join, owned ones give two fragments, fully upgraded
+// ones turn into market materials. Rejected requests change nothing and send nothing. Main thread only.
 #pragma once
 
 #include <cstdint>

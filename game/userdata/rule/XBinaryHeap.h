@@ -13,8 +13,7 @@ template <typename T, typename Compare> class XBinaryHeap {
 public:
     static constexpr int DEFAULT_CAPACITY = 6;
 
-    explicit XBinaryHeap(int capacity = DEFAULT_CAPACITY, Compare compare = Compare())
-        : m_Compare(std::move(compare)) {
+    explicit XBinaryHeap(int capacity = DEFAULT_CAPACITY, Compare compare = Compare()) : m_Compare(std::move(compare)) {
         if (capacity < 0) throw std::out_of_range("XBinaryHeap: negative capacity");
         m_Items.reserve(static_cast<size_t>(capacity));
     }
@@ -23,7 +22,8 @@ public:
     const T& GetIndex(int i) const { return m_Items.at(static_cast<size_t>(i)); }
 
     void Enqueue(T item) {
-        if (m_Items.size() == m_Items.capacity()) m_Items.reserve(m_Items.empty() ? DEFAULT_CAPACITY : m_Items.size() * 2);
+        if (m_Items.size() == m_Items.capacity())
+            m_Items.reserve(m_Items.empty() ? DEFAULT_CAPACITY : m_Items.size() * 2);
         m_Items.push_back(std::move(item));
         BubbleUp(m_Items.size() - 1);
     }

@@ -16,6 +16,7 @@ void XCalculateMonster::Execute() {
     for (const auto& seat : seats) {
         const XMonsterVo* vo = XMonsterVoCfgMgr::SP()->GetConfig(seat->MonsterID());
         if (!vo) continue;
-        if (now - seat->Time() >= vo->Time()) XMonsterLiveDeskCMD::Execute(seat->MonsterID(), seat->ClassroomDeskType());
+        if (now - seat->Time() >= vo->Time())
+            XMonsterLiveDeskCMD::Execute(seat->MonsterID(), seat->ClassroomDeskType());
     }
 }

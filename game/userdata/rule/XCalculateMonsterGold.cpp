@@ -42,11 +42,16 @@ XAttackResult XCalculateMonsterGold::TouchJudge(const std::array<int32_t, 4>& cr
 
 float XCalculateMonsterGold::Multiplier(XAttackResult result) {
     switch (result) {
-    case XAttackResult::Attack_CritLvA: return 2.0f;
-    case XAttackResult::Attack_CritLvB: return 3.0f;
-    case XAttackResult::Attack_CritLvC: return 5.0f;
-    case XAttackResult::Attack_CritLvD: return 10.0f;
-    default: return 1.0f;
+    case XAttackResult::Attack_CritLvA:
+        return 2.0f;
+    case XAttackResult::Attack_CritLvB:
+        return 3.0f;
+    case XAttackResult::Attack_CritLvC:
+        return 5.0f;
+    case XAttackResult::Attack_CritLvD:
+        return 10.0f;
+    default:
+        return 1.0f;
     }
 }
 

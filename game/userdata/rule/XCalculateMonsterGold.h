@@ -15,10 +15,10 @@ class XCalculateMonsterGold {
 public:
     struct Base {
         int32_t tokenNum = 0;
-        int64_t gold = 0;                  // the monster's configured Gold
-        int64_t furnitureIncomeBuff = 0;   // player-wide
-        int64_t monsterTeacbookBuff = 0;   // this monster kind's textbook add-on
-        int64_t playerTeacbookBuff = 0;    // player-wide textbook add-on
+        int64_t gold = 0;                // the monster's configured Gold
+        int64_t furnitureIncomeBuff = 0; // player-wide
+        int64_t monsterTeacbookBuff = 0; // this monster kind's textbook add-on
+        int64_t playerTeacbookBuff = 0;  // player-wide textbook add-on
     };
     // (1 + 0.05 * tokens) * Gold + furniture add-on + textbook add-ons, in single precision.
     static double BaseGold(const Base& b);

@@ -18,10 +18,14 @@ int64_t XCalculationFormula::TeacbookMergeGold(int teacherLevel, int64_t prestig
 
 int XCalculationFormula::WorkTaskNormalIncome(int teacherLevel) {
     switch (teacherLevel) {
-    case 0: return 1;
-    case 1: return 3;
-    case 2: return 5;
-    default: return 0;
+    case 0:
+        return 1;
+    case 1:
+        return 3;
+    case 2:
+        return 5;
+    default:
+        return 0;
     }
 }
 
@@ -44,11 +48,15 @@ int64_t XCalculationFormula::TeacherRestTime(int starLevel) {
 
 int XCalculationFormula::TeacbookLevelToMaterial(int teacbookLevel) {
     switch (teacbookLevel) {
-    case 2: return 9103;
-    case 3: return 9104;
+    case 2:
+        return 9103;
+    case 3:
+        return 9104;
     case 4:
-    case 5: return 9105;
-    default: return 9102;
+    case 5:
+        return 9105;
+    default:
+        return 9102;
     }
 }
 

@@ -35,8 +35,8 @@ public:
     static int WorkTaskSuccessChance(int probability, std::span<const int> teacherStars);
 
     struct SpeedUp {
-        bool complete = false;  // the task ends now (with a success roll)
-        int64_t taskTime = 0;   // the start time after the speed-up (0 when complete)
+        bool complete = false; // the task ends now (with a success roll)
+        int64_t taskTime = 0;  // the start time after the speed-up (0 when complete)
     };
     // A video speed-up of a running work task: above 7200 s left, half the remaining time
     // (rounded up) is left; otherwise it completes.

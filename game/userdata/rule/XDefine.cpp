@@ -4,12 +4,10 @@
 #include <filesystem>
 
 #include "engine/core/Settings.h"
+#include "game/userdata/XSaveSettings.h"
 
-std::vector<uint8_t> XDefine::Key() {
-    std::string text = eng::Settings::GetString(KEY_SETTING, DEFAULT_KEY);
-    if (text.empty()) text = DEFAULT_KEY;
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
+// One key for saves and the time service's answers: the save settings own it.
+std::vector<uint8_t> XDefine::Key() { return XSaveSettings::Key(); }
 
 std::string XDefine::TimeUrl() {
     std::string url = eng::Settings::GetString(TIME_URL_SETTING, DEFAULT_TIME_URL);

@@ -11,15 +11,13 @@
 class XDefine {
 public:
     // Setting names.
-    static constexpr const char* KEY_SETTING = "save.key";
     static constexpr const char* TIME_URL_SETTING = "time.url";
     static constexpr const char* TIME_CA_SETTING = "time.ca";
 
-    static constexpr const char* DEFAULT_KEY = "ReQuilbra-804263";
     static constexpr const char* TIME_PATH = "/webserver/owlgrove/time.php";
     static constexpr const char* DEFAULT_TIME_URL = "https://127.0.0.1:8443/webserver/owlgrove/time.php";
 
-    // The save-file cipher key as bytes (the setting's text, by default DEFAULT_KEY).
+    // The save-file cipher key as bytes (the setting "save.key"; its default is the key every save was written with).
     static std::vector<uint8_t> Key();
     static std::string TimeUrl();
     // The certificate the time service is verified against: the setting, else the one the setup

@@ -13,31 +13,31 @@
 #include "game/userdata/cmd/XFurnitureCollectGoldCMD.h"
 #include "game/userdata/cmd/XFurnitureUnLockCMD.h"
 #include "game/userdata/cmd/XGoldCMD.h"
+#include "game/userdata/cmd/XGuideBookCondition.h"
 #include "game/userdata/cmd/XGuideCMD.h"
 #include "game/userdata/cmd/XGuideGiveCertificateCMD.h"
 #include "game/userdata/cmd/XGuideGiveItemCMD.h"
+#include "game/userdata/cmd/XGuideTeacherLotteryCMD.h"
+#include "game/userdata/cmd/XGuideTeacherLotteryConfirmCMD.h"
 #include "game/userdata/cmd/XMarketAllRefreshCMD.h"
 #include "game/userdata/cmd/XMarketBuyCMD.h"
-#include "game/userdata/cmd/XGuideBookCondition.h"
+#include "game/userdata/cmd/XMonsterLiveDeskCMD.h"
+#include "game/userdata/cmd/XMonsterSitDeskCMD.h"
 #include "game/userdata/cmd/XTeacbookMergeCMD.h"
 #include "game/userdata/cmd/XTeacbookMergeResultCMD.h"
 #include "game/userdata/cmd/XTeacbookMergeSpeedUpCMD.h"
 #include "game/userdata/cmd/XTeacbookUpgradeCMD.h"
-#include "game/userdata/cmd/XGuideTeacherLotteryCMD.h"
-#include "game/userdata/cmd/XGuideTeacherLotteryConfirmCMD.h"
 #include "game/userdata/cmd/XTeacherLotteryCMD.h"
 #include "game/userdata/cmd/XTeacherLotteryConfirmCMD.h"
 #include "game/userdata/cmd/XTeacherRewardCMD.h"
 #include "game/userdata/cmd/XTeacherUpgradeCMD.h"
-#include "game/userdata/cmd/XMonsterLiveDeskCMD.h"
-#include "game/userdata/cmd/XMonsterSitDeskCMD.h"
 #include "game/userdata/cmd/XWorkTaskReceiveCMD.h"
 #include "game/userdata/cmd/XWorkTaskSpeedUpCMD.h"
 #include "game/userdata/cmd/XWorkTaskStartCMD.h"
 #include "game/userdata/rule/XCalculateMonster.h"
 #include "game/userdata/rule/XMarketMgr.h"
-#include "game/userdata/rule/XRandomManager.h"
 #include "game/userdata/rule/XMaterialMgr.h"
+#include "game/userdata/rule/XRandomManager.h"
 #include "game/userdata/rule/XTeacherRandomConstData.h"
 #include "game/userdata/rule/XWorkTaskMgr.h"
 #include "game/userdata/time/XTimeManager.h"
@@ -47,10 +47,14 @@ namespace {
 
 XEvent ToEvent(XUserDataEvent e) {
     switch (e) {
-    case XUserDataEvent::CB_Gold: return XEvent::CB_Gold;
-    case XUserDataEvent::CB_Prestige: return XEvent::CB_Prestige;
-    case XUserDataEvent::CB_MonsterUnLock: return XEvent::CB_MonsterUnLock;
-    case XUserDataEvent::CB_TeacherUnLock: return XEvent::CB_TeacherUnLock;
+    case XUserDataEvent::CB_Gold:
+        return XEvent::CB_Gold;
+    case XUserDataEvent::CB_Prestige:
+        return XEvent::CB_Prestige;
+    case XUserDataEvent::CB_MonsterUnLock:
+        return XEvent::CB_MonsterUnLock;
+    case XUserDataEvent::CB_TeacherUnLock:
+        return XEvent::CB_TeacherUnLock;
     }
     return XEvent::MaxNum;
 }
@@ -102,13 +106,16 @@ void XEconomySetup::Install() {
         XEventManager::AddEvent(XEventManager::XEventHandler(command), e);
     });
 
-    XUserDataHooks::SendEvent = [](XUserDataEvent e, const VLArgs& args) { XEventManager::SendEvent(ToEvent(e), args); };
+    XUserDataHooks::SendEvent = [](XUserDataEvent e, const VLArgs& args) {
+        XEventManager::SendEvent(ToEvent(e), args);
+    };
     XUserDataHooks::ServerNow = [] { return XTimeManager::CurTime(); };
     XUserDataHooks::DrawMarketMaterial = [] { return XMarketMgr::RandomMaterial(); };
     XUserDataHooks::DrawFirstTaskWorks = [] { return XWorkTaskMgr::CreateFirstTaskWorks(); };
     XUserDataHooks::TeacherWeights = [] {
         std::vector<XTeacherWeightRow> rows;
-        for (const auto& [id, vo] : XTeacherVoCfgMgr::SP()->ItemTable()) rows.push_back({id, vo->Level(), vo->Weight()});
+        for (const auto& [id, vo] : XTeacherVoCfgMgr::SP()->ItemTable())
+            rows.push_back({id, vo->Level(), vo->Weight()});
         return rows;
     };
     XUserDataHooks::BuildTeacherLottery = [](const XRandomTeacherPo& po) { XTeacherRandomConstData::Build(po); };

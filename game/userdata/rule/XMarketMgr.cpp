@@ -27,9 +27,7 @@ int32_t XMarketMgr::MaterialForDraw(int32_t a) {
     return FALLBACK_MATERIAL;
 }
 
-int32_t XMarketMgr::RandomMaterial() {
-    return MaterialForDraw(Generator().Range(0, XMarketVoCfgMgr::TotalWeight()));
-}
+int32_t XMarketMgr::RandomMaterial() { return MaterialForDraw(Generator().Range(0, XMarketVoCfgMgr::TotalWeight())); }
 
 void XMarketMgr::UnlockMarketSlot() {
     XMainUD* ud = XMainDataMgr::MainUD();

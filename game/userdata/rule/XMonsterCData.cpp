@@ -33,9 +33,7 @@ bool XMonsterCData::Init(int32_t classroomDeskType, std::shared_ptr<XRoomMonster
     return true;
 }
 
-int64_t XMonsterCData::CurTime() const {
-    return m_RoomMonsterPo ? XUserDataHooks::Now() - m_RoomMonsterPo->Time() : 0;
-}
+int64_t XMonsterCData::CurTime() const { return m_RoomMonsterPo ? XUserDataHooks::Now() - m_RoomMonsterPo->Time() : 0; }
 
 const XAttackResultVo& XMonsterCData::TouchAttack() {
     if (!m_IsReady || !m_MonsterVo) {

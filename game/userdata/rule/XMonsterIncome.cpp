@@ -30,7 +30,8 @@ double XMonsterIncome::BaseGold(const XMonsterPo& monsterPo, const XMonsterVo& m
     return XCalculateMonsterGold::BaseGold(b);
 }
 
-int64_t XMonsterIncome::MonsterTimeGold(const XMonsterPo& monsterPo, const XMonsterVo& monsterVo, XMonsterGoldAttr* attr) {
+int64_t XMonsterIncome::MonsterTimeGold(const XMonsterPo& monsterPo, const XMonsterVo& monsterVo,
+                                        XMonsterGoldAttr* attr) {
     float buff = 0.0f;
     if (attr) {
         // The roll changes the value before the payout reads it: it doubles or falls to zero.

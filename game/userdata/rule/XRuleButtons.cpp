@@ -11,7 +11,8 @@ XButtonState XRuleFurnitureItemButton::Execute(const XFurnitureVo& vo) {
     if (XRuleBase::FurnitureOwn(vo.ID())) return {XFurniturePanelItemButtonEnum::Use, true};
     bool prestige = XRuleBase::SufficientPrestige(vo.Prestige());
     if (prestige && XRuleBase::SufficientGold(vo.Gold())) return {XFurniturePanelItemButtonEnum::Buy, true};
-    if (prestige && XRuleBase::SufficientVideoGold(vo.Gold(), 0.1f)) return {XFurniturePanelItemButtonEnum::Video, true};
+    if (prestige && XRuleBase::SufficientVideoGold(vo.Gold(), 0.1f))
+        return {XFurniturePanelItemButtonEnum::Video, true};
     return {XFurniturePanelItemButtonEnum::Buy, false};
 }
 

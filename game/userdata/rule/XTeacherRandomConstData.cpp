@@ -35,7 +35,8 @@ int32_t XTeacherRandomConstData::LotteryTeacherID(int32_t level) {
     for (int32_t l = level; l >= 0; --l) {
         auto it = g_Levels.find(l);
         if (it == g_Levels.end() || it->second.Items().Count() == 0) continue;
-        return it->second.GetData([](float mean) { return XRandomDataMgr::SP()->GetTeacherRandomWeightGaussian(mean); });
+        return it->second.GetData(
+            [](float mean) { return XRandomDataMgr::SP()->GetTeacherRandomWeightGaussian(mean); });
     }
     return -1;
 }

@@ -10,12 +10,12 @@
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XTaskDataMgr.h"
 #include "game/userdata/XUserDataHooks.h"
+#include "game/userdata/cmd/XGoldCMD.h"
+#include "game/userdata/cmd/XPrestigeCMD.h"
 #include "game/userdata/rule/XCalculationFormula.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/rule/XMaterialMgr.h"
 #include "game/userdata/rule/XRandomUtil.h"
-#include "game/userdata/cmd/XGoldCMD.h"
-#include "game/userdata/cmd/XPrestigeCMD.h"
 
 namespace {
 constexpr std::array<double, 4> RANDOM_LEVELS{0.550000011920929, 0.25999999046325684, 0.11999999731779099,

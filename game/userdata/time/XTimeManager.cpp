@@ -20,7 +20,7 @@ int64_t DaysFromYearOne(int64_t y, unsigned m, unsigned d) {
     const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     const int64_t fromEpoch = era * 146097 + static_cast<int64_t>(doe) - 719468; // days since 1970-01-01
-    return fromEpoch + 719162;                                                 // 0001-01-01 is day -719162
+    return fromEpoch + 719162;                                                   // 0001-01-01 is day -719162
 }
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }

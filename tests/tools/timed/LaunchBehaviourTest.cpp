@@ -21,11 +21,11 @@
 #include "game/event/XEventManager.h"
 #include "game/launch/GameSettings.h"
 #include "game/launch/LaunchBehaviour.h"
+#include "game/userdata/XCommandTable.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XSaveSettings.h"
 #include "game/userdata/XUserDataHooks.h"
-#include "game/userdata/XCommandTable.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/rule/XEconomySetup.h"
 #include "timed/TimedFixture.h"
@@ -46,8 +46,8 @@ std::filesystem::path FreshDir(const std::string& name) {
 // Runs the game headless for about three quarters of a second; returns its log.
 std::string RunGame(const std::filesystem::path& dir, const std::string& url, const std::string& ca) {
     std::string cmd = std::string("'") + GAME_EXE + "' --headless --frames 45 --data-dir '" + dir.string() +
-                      "' --time-url '" + url + "'" + (ca.empty() ? "" : " --time-ca '" + ca + "'") +
-                      " > '" + (dir / "out.txt").string() + "' 2>&1";
+                      "' --time-url '" + url + "'" + (ca.empty() ? "" : " --time-ca '" + ca + "'") + " > '" +
+                      (dir / "out.txt").string() + "' 2>&1";
     int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
     std::ifstream in(dir / "out.txt");
@@ -79,7 +79,8 @@ TEST(LaunchBehaviourTest, HeadlessGameCreatesTheFourSavesOnlyWithAGoodAnswer) {
     EXPECT_NE(log.find("player data ready"), std::string::npos) << log;
 
     httplib::Server garbage;
-    garbage.Get(XDefine::TIME_PATH, [](const httplib::Request&, httplib::Response& res) { res.set_content("oops", "text/plain"); });
+    garbage.Get(XDefine::TIME_PATH,
+                [](const httplib::Request&, httplib::Response& res) { res.set_content("oops", "text/plain"); });
     int gport = garbage.bind_to_any_port("127.0.0.1");
     std::thread gt([&] { garbage.listen_after_bind(); });
     struct Case {
@@ -120,8 +121,8 @@ TEST(LaunchBehaviourTest, NetworkErrorPanelThenRetryLoadsThePlayerData) {
     VLRoutineManager::Create(host);
     std::vector<int32_t> shown;
     VLEventManager::SP()->AddEvent(
-        "VLUIShow", VLEventHandler::FromLambda([&](const std::string&, const VLArgs& a) { shown.push_back(a.GetInt(0)); }),
-        &shown);
+        "VLUIShow",
+        VLEventHandler::FromLambda([&](const std::string&, const VLArgs& a) { shown.push_back(a.GetInt(0)); }), &shown);
 
     LaunchBehaviour::onTimeCompleted(false);
     EXPECT_TRUE(LaunchBehaviour::NetworkError());
@@ -134,7 +135,8 @@ TEST(LaunchBehaviourTest, NetworkErrorPanelThenRetryLoadsThePlayerData) {
     o.certFile = cert.cert;
     o.keyFile = cert.key;
     RunningService svc(o);
-    eng::Settings::Set(XDefine::TIME_URL_SETTING, "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH);
+    eng::Settings::Set(XDefine::TIME_URL_SETTING,
+                       "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH);
     eng::Settings::Set(XDefine::TIME_CA_SETTING, cert.cert);
     LaunchBehaviour::Retry();
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -65,7 +65,8 @@ TEST_F(XTimeManagerTest, BodyMustDecryptToSixIntegerFieldsOfARealDate) {
     Bad bad[] = {
         {{}, "empty"},
         {std::vector<uint8_t>(garbage.begin(), garbage.end()), "plain garbage"},
-        {VLEncrypt::Encrypt(VLEncrypt::ToBytes("2020-1-31-23-59-59"), VLEncrypt::ToBytes("another-key-0000")), "wrong key"},
+        {VLEncrypt::Encrypt(VLEncrypt::ToBytes("2020-1-31-23-59-59"), VLEncrypt::ToBytes("another-key-0000")),
+         "wrong key"},
         {Cipher("2020-1-31-23-59"), "five fields"},
         {Cipher("2020-1-31-23-59-59-7"), "seven fields"},
         {Cipher("2020-1-31-23-59-x"), "not an integer"},

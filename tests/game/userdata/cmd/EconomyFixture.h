@@ -68,7 +68,8 @@ protected:
             {"money":100,"type":1,"prestige":0,"coolingTime":600},{"money":2000,"type":0,"prestige":500,"coolingTime":3600},
             {"money":2000,"type":0,"prestige":500,"coolingTime":3600},{"money":5000,"type":0,"prestige":2000,"coolingTime":3600}])");
         Table<XMarketVoCfgMgr>(R"([{"id":9003,"weight":40},{"id":9007,"weight":60}])");
-        Table<XMaterialVoCfgMgr>(R"([{"id":9003,"type":0},{"id":9007,"type":0},{"id":9101,"type":2},{"id":9107,"type":3}])");
+        Table<XMaterialVoCfgMgr>(
+            R"([{"id":9003,"type":0},{"id":9007,"type":0},{"id":9101,"type":2},{"id":9107,"type":3}])");
         Table<XFurnitureVoCfgMgr>(R"([
             {"id":10101001,"type":10101,"gold":1000,"prestige":0,"addPrestige":600,"income":7},
             {"id":10201001,"type":10201,"gold":1000,"prestige":0,"addPrestige":0,"income":3}])");

@@ -99,8 +99,8 @@ TEST_F(XMonsterCDataTest, LeavingPaysTimeGoldAndDropsOnlyUnownedTokens) {
 }
 
 TEST_F(XMonsterCDataTest, StartUpSettlesMonstersWhoseLessonEndedWithoutAttributes) {
-    Seat(1003, 10104, 7200); // seated two hours ago, 3600 s lesson
-    Seat(1002, 10105, 100);  // still studying
+    Seat(1003, 10104, 7200);                       // seated two hours ago, 3600 s lesson
+    Seat(1002, 10105, 100);                        // still studying
     XRoomDataMgr::SP()->RemoveMonsterCData(10104); // as after a restart, before the room is built
     XRoomDataMgr::SP()->RemoveMonsterCData(10105);
     XDataManager::SP()->CalculateTimeData();

@@ -71,7 +71,7 @@ TEST_F(XMaterialMgrTest, AddAndRemoveEventsAndRecordLifetime) {
     EXPECT_EQ(e->GetInt(3), 1);
     XMaterialMgr::AddMaterial(9500, 3);
     EXPECT_EQ(Last(XEvent::CB_MaterialUpdate)->GetInt(1), -1); // a new record
-    EXPECT_FALSE(XMaterialMgr::DelMaterial(9007, 2));         // too few: nothing removed
+    EXPECT_FALSE(XMaterialMgr::DelMaterial(9007, 2));          // too few: nothing removed
     EXPECT_EQ(XMaterialMgr::GetMaterialNum(9007), 1);
     EXPECT_TRUE(XMaterialMgr::DelMaterial(9007, 1));
     e = Last(XEvent::CB_MaterialUpdate);
@@ -108,7 +108,7 @@ TEST_F(XMarketBuyCMDTest, CoolingEndsOnTheFirstTickAfterItsTime) {
     int64_t bought = slot->CoolingTime();
     EXPECT_EQ(bought, XTimeManager::CurTime());
     int before = XMaterialMgr::GetMaterialNum(9003) + XMaterialMgr::GetMaterialNum(9007);
-    EXPECT_EQ(before, 3); // the bought one on top of the starting two
+    EXPECT_EQ(before, 3);                      // the bought one on top of the starting two
     Send(XEvent::UD_MarketBuy, VLArgs::Of(0)); // cooling: nothing to sell
     EXPECT_EQ(Main().Gold(), 4000);
     Advance(3599);

@@ -13,7 +13,8 @@ class XTeacbookMergeCMDTest : public EconomyFixture {
 protected:
     void LoadTables() override {
         EconomyFixture::LoadTables();
-        Table<XMonsterVoCfgMgr>(R"([{"id":1001,"time":1000,"gold":100,"teacbook":6001},{"id":1002,"time":1000,"gold":100}])");
+        Table<XMonsterVoCfgMgr>(
+            R"([{"id":1001,"time":1000,"gold":100,"teacbook":6001},{"id":1002,"time":1000,"gold":100}])");
         Table<XTeacbookVoCfgMgr>(R"([{"id":6001,"level":5,"upgrade":[
             {"upGold":0,"upPrestige":0,"upFragmentNum":0,"upFragmentID":9105,"prestige":10,"gold":20},
             {"upGold":100,"upPrestige":0,"upFragmentNum":2,"upFragmentID":9105,"prestige":30,"gold":50}]}])");

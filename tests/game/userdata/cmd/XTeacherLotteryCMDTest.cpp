@@ -30,7 +30,7 @@ TEST_F(XTeacherLotteryCMDTest, FreeDrawOfFiveConfirmsAtOnce) {
     EXPECT_EQ(XMaterialMgr::CertificateNum(), certificates);
     EXPECT_TRUE(Main().Lottery().empty());
     EXPECT_TRUE(XRandomDataMgr::SP()->IsDirty()); // the generator state and pass values moved
-    Send(XEvent::UD_TeacherLotteryConfirm); // nothing pending: nothing sent
+    Send(XEvent::UD_TeacherLotteryConfirm);       // nothing pending: nothing sent
     EXPECT_EQ(Count(XEvent::CB_TeacherLotteryConfirm), 1);
 }
 

@@ -17,7 +17,7 @@ VLArgs StartArgs(int slot, std::vector<int32_t> teachers) {
 TEST_F(XWorkTaskMgrTest, FirstRunSlotsAndPoolsFollowPrestige) {
     const auto& works = XTaskDataMgr::SP()->TaskWorks();
     ASSERT_EQ(works.size(), 5u);
-    EXPECT_EQ(works[0]->TaskID(), 6); // slot 0 always draws from level 4
+    EXPECT_EQ(works[0]->TaskID(), 6);                      // slot 0 always draws from level 4
     for (const auto& w : works) EXPECT_NE(w->TaskID(), 3); // locked behind 1000 prestige
     EXPECT_EQ(XWorkTaskMgr::Pool(1).size(), 1u);
     XPrestigeCMD::Execute(1000);

@@ -14,7 +14,8 @@ TEST(XCalculationFormulaTest, ResearchPriceByRarityWithCap) {
         {0, 1500, 37500}, {0, 3000, 50000}, {0, 2000, 50000}, {1, 1500, 15000}, {1, 5000, 20000},
         {2, 1500, 7500},  {2, 2001, 10000}, {3, 100, 500},    {0, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(F::TeacbookMergeGold(c.level, c.prestige), c.gold) << c.level << "/" << c.prestige;
+    for (const Case& c : cases)
+        EXPECT_EQ(F::TeacbookMergeGold(c.level, c.prestige), c.gold) << c.level << "/" << c.prestige;
 }
 
 TEST(XCalculationFormulaTest, MarketPriceRisesTenPercentOfBasePerPurchase) {

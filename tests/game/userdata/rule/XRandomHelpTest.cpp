@@ -109,8 +109,10 @@ TEST(XRandomHelpTest, WeightsOneAndThreeComeUpOneToThreeWithoutLongStreaks) {
         ++count[id];
         streak = id == last ? streak + 1 : 1;
         last = id;
-        if (id == 100) longestRare = std::max(longestRare, streak);
-        else longestCommon = std::max(longestCommon, streak);
+        if (id == 100)
+            longestRare = std::max(longestRare, streak);
+        else
+            longestCommon = std::max(longestCommon, streak);
     }
     EXPECT_NEAR(double(count[101]) / count[100], 3.0, 0.15);
     // Pass values steer the draw: the rare teacher never repeats much, the common one stays
