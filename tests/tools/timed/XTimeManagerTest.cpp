@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SingletonRegistry.h"
 #include "engine/core/Time.h"
@@ -79,6 +80,27 @@ TEST_F(XTimeManagerTest, BodyMustDecryptToSixIntegerFieldsOfARealDate) {
         EXPECT_EQ(XTimeManager::ParseBody(b.body, XDefine::Key(), &why), std::nullopt) << b.what;
         EXPECT_FALSE(why.empty()) << b.what;
     }
+}
+
+TEST_F(XTimeManagerTest, ArbitraryBodiesNeverCrashTheDecoder) {
+    eng::Random rng(99);
+    int accepted = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::vector<uint8_t> body(static_cast<size_t>(rng.Range(0, 64)));
+        for (auto& b : body) b = static_cast<uint8_t>(rng.NextUInt());
+        // Half the cases are real cipher texts of random short texts over the answer's alphabet.
+        if (i % 2) {
+            std::string text;
+            for (size_t k = 0; k < body.size() % 24; ++k) text.push_back("0123456789--"[rng.Range(0, 12)]);
+            body = Cipher(text);
+        }
+        auto v = XTimeManager::ParseBody(body, XDefine::Key());
+        if (v) {
+            ++accepted;
+            EXPECT_GE(*v, 0);
+        }
+    }
+    EXPECT_LT(accepted, 3000);
 }
 
 TEST_F(XTimeManagerTest, CurTimeAddsWholeRunningSeconds) {
