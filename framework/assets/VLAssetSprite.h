@@ -5,7 +5,7 @@
 #include "framework/assets/VLAssetTemplate.h"
 
 namespace eng {
-class Sprite;
+struct Sprite;
 }
 
 class VLAssetSprite : public VLAssetTemplate<eng::Sprite> {

@@ -17,6 +17,11 @@
 #define MS_HAVE_AUDIO_CLIPS 1
 #include "engine/audio/AudioClip.h"
 #endif
+// TEMPORARY until the renderer is on main: atlases load through it once it is.
+#if __has_include("engine/render/SpriteAtlas.h")
+#define MS_HAVE_SPRITE_ATLAS 1
+#include "engine/render/SpriteAtlas.h"
+#endif
 
 namespace {
 #ifdef MS_HAVE_AUDIO_CLIPS
@@ -37,6 +42,11 @@ VLAssetsMananger::VLAssetsMananger() {
     m_Factroys[FACTROY_GROUP] = KindOf<VLAssetGroup>();
 #ifdef MS_HAVE_AUDIO_CLIPS
     VLResourceLoader::Register<eng::AudioClip>(LoadClip, true);
+#endif
+#ifdef MS_HAVE_SPRITE_ATLAS
+    VLResourceLoader::Register<eng::SpriteAtlas>([](const std::string& path) { return eng::SpriteAtlas::Load(path); });
+    VLAssetAtlas::SetSpriteLookup(
+        [](const eng::SpriteAtlas& atlas, const std::string& name) { return atlas.GetSprite(name); });
 #endif
 }
 

@@ -3,8 +3,30 @@
 #include "engine/core/Log.h"
 #include "framework/assets/VLAssetAtlas.h"
 #include "framework/assets/VLAssetsMananger.h"
+// TEMPORARY until the renderer is on main.
+#if __has_include("engine/render/SpriteRenderer.h")
+#define MS_HAVE_SPRITE_RENDERER 1
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#endif
 
 void XAtlasManager::Init() {}
+
+XAtlasManager::SpriteTarget XAtlasManager::RendererTarget(eng::SpriteRenderer* renderer) {
+    SpriteTarget target;
+#ifdef MS_HAVE_SPRITE_RENDERER
+    eng::Ref<eng::SpriteRenderer> ref(renderer);
+    target.setSprite = [ref](const std::shared_ptr<eng::Sprite>& sprite) {
+        if (ref) ref->SetSprite(sprite);
+    };
+    target.setEnabled = [ref](bool on) {
+        if (ref) ref->SetEnabled(on);
+    };
+#else
+    (void)renderer;
+#endif
+    return target;
+}
 
 XAtlasManager::SpriteOper XAtlasManager::GetSpriteOper(SpriteTarget target, int32_t atlasId,
                                                        const std::string& spriteName) {
@@ -32,7 +54,7 @@ void XAtlasManager::SetSprite(const SpriteOper& oper) {
         assets->LoadAsset(oper.atlasId);
         cached = m_Atlases.emplace(oper.atlasId, atlas).first;
     }
-    const eng::Sprite* sprite = cached->second->GetSprite(oper.spriteName);
+    std::shared_ptr<eng::Sprite> sprite = cached->second->GetSprite(oper.spriteName);
     if (!sprite) eng::Log::Error("[ERROR] atlas {} has no sprite \"{}\"", oper.atlasId, oper.spriteName);
     if (oper.target.setSprite) oper.target.setSprite(sprite);
     if (oper.target.setEnabled) oper.target.setEnabled(true);

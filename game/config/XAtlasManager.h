@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "framework/utility/VLSingleton.h"
 
 namespace eng {
-class Sprite;
-}
+struct Sprite;
+class SpriteRenderer;
+} // namespace eng
 class VLAssetAtlas;
 
 class XAtlasManager : public VLSingleton<XAtlasManager> {
@@ -21,7 +23,7 @@ public:
     // What a request does to its target: a scene sprite renderer or a UI image. The renderer and
     // the UI toolkit provide one per kind of target.
     struct SpriteTarget {
-        std::function<void(const eng::Sprite*)> setSprite; // a UI image sets its override sprite
+        std::function<void(const std::shared_ptr<eng::Sprite>&)> setSprite; // a UI image sets its override sprite
         std::function<void(bool)> setEnabled;
         std::function<void()> setNativeSize; // UI images only; empty for sprite renderers
         bool isImage = false;
@@ -36,6 +38,16 @@ public:
     };
 
     void Init();
+
+    // The target of a scene sprite renderer; it reads as gone once the renderer is destroyed.
+    static SpriteTarget RendererTarget(eng::SpriteRenderer* renderer);
+    SpriteOper GetSpriteOper(eng::SpriteRenderer* renderer, int32_t atlasId, const std::string& spriteName) {
+        return GetSpriteOper(RendererTarget(renderer), atlasId, spriteName);
+    }
+    SpriteOper GetSpriteOper(eng::SpriteRenderer* renderer, int32_t atlasId, const std::string& spriteName,
+                             bool resetSize, std::function<void()> onDone) {
+        return GetSpriteOper(RendererTarget(renderer), atlasId, spriteName, resetSize, std::move(onDone));
+    }
 
     // Makes a request and disables its target until SetSprite runs.
     SpriteOper GetSpriteOper(SpriteTarget target, int32_t atlasId, const std::string& spriteName);

@@ -11,6 +11,13 @@
 #include "game/config/ConfigTestSupport.h"
 #include "game/config/XAtlasDefine.h"
 #include "game/config/XAtlasManager.h"
+#if __has_include("engine/render/SpriteRenderer.h") // TEMPORARY until the renderer is on main
+#define MS_HAVE_SPRITE_RENDERER 1
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#endif
 
 namespace {
 
@@ -22,6 +29,9 @@ protected:
         m_OldRoot = eng::Resources::Root();
         m_Root = fs::path(MS_BINARY_DIR) / "test-assets" / "XAtlasManagerTest";
         fs::create_directories(m_Root);
+        fs::create_directories(m_Root / "atlas");
+        std::ofstream(m_Root / "atlas/30004.json") << R"({"sprites": {"Element-jb": {"emoji": "🪙"},
+                                                                 "Dot": {"shape": "circle", "size": [32, 32]}}})";
         std::ofstream(m_Root / "GlobalAssets.json") << R"([
             {"ID": 2, "Assets": [{"ID": 30004, "FilePath": "atlas/30004"}]},
             {"ID": 1, "Assets": [{"ID": 10014, "FilePath": "tables/10014"}]}])";
@@ -29,6 +39,9 @@ protected:
         VLAssetsMananger::SP()->Init("GlobalAssets", {});
     }
     void TearDown() override {
+#ifdef MS_HAVE_SPRITE_RENDERER
+        eng::SceneManager::Reset();
+#endif
         eng::SingletonRegistry::ResetAll();
         eng::Resources::SetRoot(m_OldRoot);
         fs::remove_all(m_Root);
@@ -36,7 +49,7 @@ protected:
     // A target that records what is done to it.
     XAtlasManager::SpriteTarget Target(bool image) {
         XAtlasManager::SpriteTarget t;
-        t.setSprite = [this](const eng::Sprite*) { m_Calls.push_back("sprite"); };
+        t.setSprite = [this](const std::shared_ptr<eng::Sprite>&) { m_Calls.push_back("sprite"); };
         t.setEnabled = [this](bool on) { m_Calls.push_back(on ? "enable" : "disable"); };
         if (image) t.setNativeSize = [this] { m_Calls.push_back("native"); };
         t.isImage = image;
@@ -77,5 +90,25 @@ TEST_F(XAtlasManagerTest, WrongAtlasIdsAreRefused) {
     EXPECT_THROW(atlases->SetSprite(atlases->GetSpriteOper(Target(true), 39999, "x")), std::runtime_error);
     EXPECT_EQ(atlases->CachedCount(), 0u);
 }
+
+#ifdef MS_HAVE_SPRITE_RENDERER
+TEST_F(XAtlasManagerTest, PutsAtlasSpritesOnSpriteRenderers) {
+    auto* go = eng::GameObject::Create("Coin");
+    auto* renderer = go->AddComponent<eng::SpriteRenderer>();
+    auto* atlases = XAtlasManager::SP();
+    auto oper = atlases->GetSpriteOper(renderer, XAtlasDefine::MaterialAtlasID, "Element-jb");
+    EXPECT_FALSE(renderer->IsEnabled());
+    atlases->SetSprite(oper);
+    EXPECT_TRUE(renderer->IsEnabled());
+    ASSERT_NE(renderer->GetSprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite()->name, "Element-jb");
+
+    ErrorLines errors;
+    atlases->SetSprite(atlases->GetSpriteOper(renderer, XAtlasDefine::MaterialAtlasID, "NoSuchSprite"));
+    EXPECT_EQ(renderer->GetSprite(), nullptr);
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_EQ(errors.Lines()[0], "[ERROR] atlas 30004 has no sprite \"NoSuchSprite\"");
+}
+#endif
 
 } // namespace

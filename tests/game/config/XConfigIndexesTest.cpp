@@ -54,7 +54,8 @@ TEST_F(XConfigIndexesTest, TeacherLevelsWeightsAndMessages) {
     auto* mgr = XTeacherVoCfgMgr::SP();
     EXPECT_FALSE(mgr->Init(nullptr));
     VLTextAsset text("tables/10004", R"([{"id":1,"level":0,"weight":60},{"id":2,"level":0,"weight":40},
-                                         {"id":2,"level":2,"weight":10},{"id":3,"level":2,"weight":10}])");
+                                         {"id":2,"level":2,"weight":10},{"id":3,"level":2,"weight":10},
+                                         {"id":4,"level":1,"upgrade":[{"gold":5},{"gold":"lots"}]}])");
     EXPECT_TRUE(mgr->Init(&text));
     EXPECT_EQ(mgr->TeacherLevelGroup(0).size(), 2u);
     EXPECT_FLOAT_EQ(mgr->TeacherLevelTotalWeight(0), 100.0f);
@@ -63,6 +64,7 @@ TEST_F(XConfigIndexesTest, TeacherLevelsWeightsAndMessages) {
     EXPECT_FALSE(mgr->Init(&text));
     const std::vector<std::string> expected = {
         "[ERROR] Failed to init, text is null",
+        "[ERROR] [tables/10004] row 5: member \"upgrade\" has a wrong type or value, row skipped",
         "[ERROR] [tables/10004] Failed to init TabManager, multi key:2",
         "[ERROR] Failed to init TabManager:tables/10004, already inited",
     };

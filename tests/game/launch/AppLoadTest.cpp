@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Application.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SingletonRegistry.h"
 #include "framework/assets/VLAssetsMananger.h"
+#include "framework/director/VLDirector.h"
+#include "framework/director/VLLaunchApp.h"
 #include "game/config/ConfigTestSupport.h"
 #include "game/config/XDBConfigManager.h"
 #include "game/config/XFurnitureVoCfgMgr.h"
@@ -24,7 +28,11 @@ protected:
     }
     void TearDown() override {
         XDBConfigManager::Clear();
+        VLDirector::Reset();
+        eng::SceneManager::Reset();
         eng::SingletonRegistry::ResetAll();
+        eng::Application::Get().Reset();
+        VLLaunchApp::ClearRegistry();
         eng::Resources::SetRoot(m_OldRoot);
     }
     std::string m_OldRoot;
@@ -72,6 +80,22 @@ TEST_F(AppLoadTest, BadTablesAreLoggedAndStartUpGoesOn) {
     ASSERT_EQ(errors.Lines().size(), expectedStarts.size());
     for (size_t i = 0; i < expectedStarts.size(); ++i)
         EXPECT_EQ(errors.Lines()[i].rfind(expectedStarts[i], 0), 0u) << errors.Lines()[i];
+}
+
+struct AppLoadProbe : VLLaunchApp {
+    void StartUp() override {}
+};
+
+// The start routine's form: the global asset table is the one the engine configuration names.
+TEST_F(AppLoadTest, ReadsTheTableNamedInTheEngineConfiguration) {
+    eng::Resources::SetRoot(std::string(MS_SOURCE_DIR) + "/tests/fixtures/tables/launch");
+    VLLaunchApp::Register("Tests", "AppLoadProbe", [] { return std::make_unique<AppLoadProbe>(); });
+    VLDirector::Create();
+    ASSERT_TRUE(VLAssetsMananger::Exists()); // made by the director
+    AppLoad::LoadResConfig();
+    AppLoad::LoadDBConfig();
+    ASSERT_NE(XHelperVoCfgMgr::SP()->GetConfig(1), nullptr);
+    EXPECT_EQ(XHelperVoCfgMgr::SP()->GetConfig(1)->Tip(), "从引擎配置找到的表");
 }
 
 } // namespace
