@@ -27,9 +27,10 @@ bool VLDataFolderLock::Acquire(const std::string& folder) {
         while (!owner.empty() && (owner.back() == '\n' || owner.back() == ' ')) owner.pop_back();
         ::close(fd);
         if (err == EWOULDBLOCK) {
-            m_Error = owner.empty() ? fmt::format("the data folder {} is in use by another Monster School process", folder)
-                                    : fmt::format("the data folder {} is in use by another Monster School process (pid {})",
-                                                  folder, owner);
+            m_Error = owner.empty()
+                          ? fmt::format("the data folder {} is in use by another Monster School process", folder)
+                          : fmt::format("the data folder {} is in use by another Monster School process (pid {})",
+                                        folder, owner);
         } else {
             m_Error = fmt::format("cannot lock {}: {}", path, std::strerror(err));
         }

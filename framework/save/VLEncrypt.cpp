@@ -100,7 +100,9 @@ std::optional<std::string> VLEncrypt::DecryptToString(const Bytes& data, const B
     return ToString(*plain);
 }
 
-std::string VLEncrypt::EncryptToBase64String(const Bytes& data, const Bytes& key) { return ToBase64(Encrypt(data, key)); }
+std::string VLEncrypt::EncryptToBase64String(const Bytes& data, const Bytes& key) {
+    return ToBase64(Encrypt(data, key));
+}
 
 std::optional<VLEncrypt::Bytes> VLEncrypt::DecryptBase64String(std::string_view base64, const Bytes& key) {
     auto raw = FromBase64(base64);

@@ -67,7 +67,7 @@ VLSaveData::ReadResult VLSaveData::Read(const std::string& name) const {
     int rc = m_Fs->ReadAll(PathOf(name), bytes);
     if (rc == ENOENT) return r;
     if (rc != 0) {
-        r.status = ReadStatus::Unreadable;
+        r.status = ReadStatus::Failed;
         r.reason = fmt::format("cannot read: {}", ErrText(rc));
         return r;
     }
@@ -113,7 +113,15 @@ std::string VLSaveData::KeepCorrupt(const std::string& name) {
     for (int i = 2; m_Fs->Exists(PathOf(target)); ++i) target = fmt::format("{}.corrupt-{}-{}", name, stamp, i);
     if (int rc = m_Fs->Rename(PathOf(name), PathOf(target))) {
         eng::Log::Error("[ERROR] cannot move the unreadable save {} aside: {}", PathOf(name), ErrText(rc));
-        return "";
+        std::vector<uint8_t> bytes;
+        if (m_Fs->ReadAll(PathOf(name), bytes) != 0) return "";
+        try {
+            WriteBytes(target, bytes);
+        } catch (const VLSaveError& e) {
+            eng::Log::Error("[ERROR] cannot copy the unreadable save {} aside either: {}", PathOf(name), e.what());
+            return "";
+        }
+        return target;
     }
     m_Fs->SyncDir(m_Folder);
     return target;

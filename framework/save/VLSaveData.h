@@ -27,7 +27,12 @@ public:
     static constexpr const char* TEMP_SUFFIX = ".tmp";
     static constexpr const char* BACKUP_SUFFIX = ".bak";
 
-    enum class ReadStatus { Missing, Ok, Unreadable };
+    // SP() is the game's store; tools (the save commands) make their own.
+    VLSaveData() = default;
+
+    // Unreadable: the bytes are there but are not a save (cut, altered, another key).
+    // Failed: the disk would not give the bytes (permissions, I/O error); the file may be fine.
+    enum class ReadStatus { Missing, Ok, Unreadable, Failed };
     struct ReadResult {
         ReadStatus status = ReadStatus::Missing;
         std::string text;
@@ -50,7 +55,8 @@ public:
 
     // Removes temporary files a killed process left behind; returns how many.
     int CleanTemporaryFiles();
-    // Moves an unreadable save aside as "<name>.corrupt-<UTC time>"; returns the new name or "".
+    // Moves an unreadable save aside as "<name>.corrupt-<UTC time>" (copies it when it cannot be
+    // moved); returns the new name, or "" when neither worked.
     std::string KeepCorrupt(const std::string& name);
     // Copies the file's bytes to "<name>.bak" (atomically); false when that failed.
     bool RefreshBackup(const std::string& name);
@@ -62,8 +68,6 @@ public:
     const std::vector<uint8_t>& Key() const { return m_Key; }
 
 private:
-    friend class VLSingleton<VLSaveData>;
-    VLSaveData() = default;
     void RequireInit() const;
 
     std::vector<uint8_t> m_Key;

@@ -9,6 +9,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/director/VLDirector.h"
+#include "framework/event/VLEventManager.h"
 #include "framework/save/VLSaveData.h"
 #include "game/launch/GameSettings.h"
 #include "game/userdata/XCommandTable.h"
@@ -20,12 +22,14 @@
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/XUserDataThread.h"
 
-XDataManager::XDataManager() = default;
+// The store is made first so that it outlives this manager (singletons end in reverse order of
+// creation) and the writer never writes through an ended store.
+XDataManager::XDataManager() { VLSaveData::SP(); }
 
 XDataManager::~XDataManager() {
     auto& app = eng::Application::Get();
-    if (m_StageId) app.RemoveStageHandler(m_StageId);
     if (m_LifecycleId) app.RemoveLifecycleListener(m_LifecycleId);
+    if (VLEventManager::Exists()) VLEventManager::SP()->RemoveAllEvent(this);
     if (m_Writer) m_Writer->Stop(XSaveSettings::FlushTimeout());
     Main = nullptr;
     DeviceID.clear();
@@ -57,9 +61,17 @@ std::string XDataManager::LocalDeviceID(const std::string& dataDir) {
     eng::Random::CryptoBytes(bytes, sizeof bytes);
     std::string id;
     for (uint8_t b : bytes) id += fmt::format("{:02x}", b);
-    std::ofstream out(path, std::ios::trunc);
-    out << id << "\n";
-    if (!out) eng::Log::Warn("cannot keep the device id in {}", path.string());
+    // Written beside and renamed, so a crash never leaves half an id (which would change it).
+    const auto temp = path.string() + VLSaveData::TEMP_SUFFIX;
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << id << "\n";
+        out.flush();
+        if (!out) eng::Log::Warn("cannot keep the device id in {}", path.string());
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) eng::Log::Warn("cannot keep the device id in {}: {}", path.string(), ec.message());
     return id;
 }
 
@@ -85,21 +97,22 @@ void XDataManager::Init(XGameManager* userDataLogic, const std::string& dataDir)
     // 4: the save store, cleared of writes a killed process left unfinished, then the records.
     VLSaveData::SP()->Init(dataDir, XSaveSettings::Key());
     VLSaveData::SP()->CleanTemporaryFiles();
-    auto& app = eng::Application::Get();
-    m_StageId = app.AddStageHandler(eng::FrameStage::Animation, [this](float dt) { RunSaveChecks(dt); });
     XMainDataMgr::SP()->Init();
     XRoomDataMgr::SP()->Init();
     XTaskDataMgr::SP()->Init();
     XRandomDataMgr::SP()->Init();
 
-    // Pending saves reach the disk before the game is suspended or ends (also on SIGTERM and
-    // SIGINT, which end the main loop and run the quit listeners).
+    // Pending saves reach the disk before the game is suspended or ends: on the director's
+    // background tag, and straight from the application (pause, quit, and SIGTERM and SIGINT,
+    // which end the main loop and run the quit listeners) for runs without a director.
+    VLEventManager::SP()->AddEvent(VLDirector::Application_EnterBackground,
+                                   VLEventHandler(this, &XDataManager::OnEnterBackground), this);
     eng::LifecycleListener listener;
     listener.onPause = [this](bool paused) {
         if (paused) FlushAll();
     };
     listener.onQuit = [this] { FlushAll(); };
-    m_LifecycleId = app.AddLifecycleListener(std::move(listener));
+    m_LifecycleId = eng::Application::Get().AddLifecycleListener(std::move(listener));
 
     // 5: the rule managers.
     if (XUserDataHooks::StartRuleManagers) XUserDataHooks::StartRuleManagers();
@@ -120,40 +133,25 @@ void XDataManager::SaveData(XUserData userData) {
     m_Writer->SaveData(std::move(userData));
 }
 
+void XDataManager::OnEnterBackground(const std::string&, const VLArgs&) { FlushAll(); }
+
 bool XDataManager::FlushAll() {
     if (!m_Writer) return true;
-    for (auto& c : m_SaveChecks) c.fn();
+    auto handlers = m_FlushHandlers;
+    for (auto& [id, fn] : handlers) fn();
     bool ok = m_Writer->Flush(XSaveSettings::FlushTimeout());
-    if (!ok) eng::Log::Error("[ERROR] not every save could be written before the deadline");
+    if (!ok) eng::Log::Error("[ERROR] not every save reached the disk (a write failed or took too long)");
     return ok;
 }
 
-int XDataManager::AddSaveCheck(std::function<void()> check, float interval, int priority) {
-    int id = m_NextCheckId++;
-    SaveCheck c{id, std::move(check), interval, priority, 0.0f};
-    auto at = std::upper_bound(m_SaveChecks.begin(), m_SaveChecks.end(), priority,
-                               [](int p, const SaveCheck& s) { return p < s.priority; });
-    m_SaveChecks.insert(at, std::move(c));
+int XDataManager::AddFlushHandler(std::function<void()> check) {
+    int id = m_NextFlushId++;
+    m_FlushHandlers.emplace_back(id, std::move(check));
     return id;
 }
 
-void XDataManager::RemoveSaveCheck(int id) {
-    m_SaveChecks.erase(
-        std::remove_if(m_SaveChecks.begin(), m_SaveChecks.end(), [id](const SaveCheck& s) { return s.id == id; }),
-        m_SaveChecks.end());
-}
-
-void XDataManager::RunSaveChecks(float dt) {
-    auto checks = m_SaveChecks; // a check may add or remove checks
-    for (auto& c : checks) {
-        auto it = std::find_if(m_SaveChecks.begin(), m_SaveChecks.end(), [&](const SaveCheck& s) { return s.id == c.id; });
-        if (it == m_SaveChecks.end()) continue;
-        if (it->interval > 0.0f) {
-            it->elapsed += dt;
-            if (it->elapsed + 1e-6f < it->interval) continue;
-            it->elapsed -= it->interval;
-            if (it->elapsed > it->interval) it->elapsed = 0.0f; // a long stall runs the check once
-        }
-        c.fn();
-    }
+void XDataManager::RemoveFlushHandler(int id) {
+    m_FlushHandlers.erase(
+        std::remove_if(m_FlushHandlers.begin(), m_FlushHandlers.end(), [id](const auto& h) { return h.first == id; }),
+        m_FlushHandlers.end());
 }

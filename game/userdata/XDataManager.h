@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/VLArgs.h"
 #include "framework/save/VLDataFolderLock.h"
 #include "framework/utility/VLSingleton.h"
 #include "game/userdata/XUserData.h"
@@ -26,7 +27,6 @@ public:
 
 class XDataManager : public VLSingleton<XDataManager> {
 public:
-    static constexpr float EVERY_FRAME = 0.0f;
     static constexpr const char* DEVICE_ID_FILE = "device-id";
 
     // The user-data logic given to Init (the game manager), kept for reference.
@@ -50,12 +50,10 @@ public:
     // Takes the data folder for this process (Init does it too when not done earlier).
     bool AcquireDataFolder(const std::string& dataDir, std::string& error);
 
-    // The save checks of the data managers: every frame (interval 0) or on a timer, lower
-    // priorities first. They run in the frame's animation stage, just before the late-frame
-    // scheduler pass; RunSaveChecks is that pass.
-    int AddSaveCheck(std::function<void()> check, float interval, int priority);
-    void RemoveSaveCheck(int id);
-    void RunSaveChecks(float dt);
+    // The data managers' save checks, run all at once by FlushAll (their regular runs are
+    // scheduler registrations of the managers themselves).
+    int AddFlushHandler(std::function<void()> check);
+    void RemoveFlushHandler(int id);
 
     // The device identifier when the platform gives none: a random id kept in the data folder.
     static std::string LocalDeviceID(const std::string& dataDir);
@@ -65,19 +63,12 @@ private:
     XDataManager();
     ~XDataManager();
     void initCommand();
+    void OnEnterBackground(const std::string& tag, const VLArgs& args);
 
-    struct SaveCheck {
-        int id;
-        std::function<void()> fn;
-        float interval;
-        int priority;
-        float elapsed;
-    };
     std::unique_ptr<XUserDataThread> m_Writer;
     VLDataFolderLock m_FolderLock;
     std::string m_DataDir;
-    std::vector<SaveCheck> m_SaveChecks;
-    int m_NextCheckId = 1;
-    int m_StageId = 0;
+    std::vector<std::pair<int, std::function<void()>>> m_FlushHandlers;
+    int m_NextFlushId = 1;
     int m_LifecycleId = 0;
 };

@@ -17,7 +17,8 @@ std::optional<std::set<int32_t>> XHashSetJson::FromText(std::string_view text) {
     size_t start = 0;
     for (;;) {
         size_t bar = text.find('|', start);
-        std::string_view part = text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
+        std::string_view part =
+            text.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start);
         int32_t value = 0;
         auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
         if (part.empty() || ec != std::errc() || end != part.data() + part.size()) return std::nullopt;

@@ -1,13 +1,16 @@
 #include "game/userdata/XMainDataMgr.h"
 
 #include "framework/save/VLSaveData.h"
+#include "framework/schedule/VLSchedule.h"
+#include "game/event/XEventManager.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XSaveRecovery.h"
 #include "game/userdata/XUserDataFactroy.h"
 #include "game/userdata/XUserDataHooks.h"
 
 XMainDataMgr::~XMainDataMgr() {
-    if (XDataManager::Exists()) XDataManager::SP()->RemoveSaveCheck(m_SaveCheckId);
+    if (XDataManager::Exists()) XDataManager::SP()->RemoveFlushHandler(m_FlushId);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
 }
 
 void XMainDataMgr::Init() {
@@ -19,7 +22,9 @@ void XMainDataMgr::Init() {
     if (!loaded) m_MainUD->ThreadSaveData();
     m_OwnedTokens.clear();
     for (const auto& t : po->Tokens()) m_OwnedTokens.insert(t->TokenID());
-    m_SaveCheckId = XDataManager::SP()->AddSaveCheck([this] { SaveCheck(0.0f); }, XDataManager::EVERY_FRAME, 500);
+    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XMainDataMgr::SaveCheck), this,
+                                       VLSchedule::DEFAULT_ENTRY_PRIORITY, false);
+    m_FlushId = XDataManager::SP()->AddFlushHandler([this] { SaveCheck(0.0f); });
     if (XUserDataHooks::ApplySoundMute) XUserDataHooks::ApplySoundMute(po->Sound());
 }
 
@@ -48,7 +53,7 @@ void XMainDataMgr::AddToken(std::shared_ptr<XTokenPo> tokenPo) {
 
 void XMainDataMgr::UnLockMonster(int32_t monsterID) {
     m_MainUD->AddMonster(monsterID);
-    XUserDataHooks::Send(XUserDataEvent::CB_MonsterUnLock, VLArgs::Of(monsterID));
+    XEventManager::SendEvent(XEvent::CB_MonsterUnLock, VLArgs::Of(monsterID));
 }
 
 void XMainDataMgr::UnLockTeacher(int32_t teacherID) {
@@ -59,5 +64,5 @@ void XMainDataMgr::UnLockTeacher(int32_t teacherID) {
     t->SetFragment(0);
     t->SetIsFirst(true);
     m_MainUD->AddTeacher(t);
-    XUserDataHooks::Send(XUserDataEvent::CB_TeacherUnLock, VLArgs::Of(teacherID));
+    XEventManager::SendEvent(XEvent::CB_TeacherUnLock, VLArgs::Of(teacherID));
 }

@@ -34,5 +34,5 @@ private:
 
     std::unique_ptr<XMainUD> m_MainUD;
     std::set<int32_t> m_OwnedTokens;
-    int m_SaveCheckId = 0;
+    int m_FlushId = 0;
 };

@@ -30,7 +30,7 @@ private:
     friend class XUserDataJson;
     friend class XUserDataFactroy;
     VLObscuredInt64 m_FurnitureIncomeBuff; // sum of the income of bought furniture
-    VLObscuredInt64 m_TeacbookIncomeBuff; // global bonus from textbooks
+    VLObscuredInt64 m_TeacbookIncomeBuff;  // global bonus from textbooks
 };
 
 class XTeacherPo {
@@ -58,9 +58,9 @@ private:
     friend class XUserDataJson;
     friend class XUserDataFactroy;
     int32_t m_TeacherID = 0;
-    int32_t m_StarLevel = 0; // 0 at unlock, +1 per upgrade
+    int32_t m_StarLevel = 0;    // 0 at unlock, +1 per upgrade
     VLObscuredInt32 m_Fragment; // fragments held
-    int32_t m_DevType = 0; // what the teacher is busy with: research or work
+    int32_t m_DevType = 0;      // what the teacher is busy with: research or work
     int64_t m_DevTime = 0;
     int64_t m_DevTiming = 0;
     bool m_IsWorkTask = false;
@@ -173,7 +173,7 @@ public:
 private:
     friend class XUserDataJson;
     friend class XUserDataFactroy;
-    int32_t m_MaterialID = -1; // -1 when empty
+    int32_t m_MaterialID = -1;  // -1 when empty
     int64_t m_CoolingTime = -1; // -1 when not cooling
     int32_t m_BuyCount = 0;
 };
@@ -209,13 +209,13 @@ private:
     friend class XUserDataFactroy;
     friend class XMainUD;
     friend class XMainDataMgr;
-    std::string m_UUID; // device identifier of the device that created the record
+    std::string m_UUID;   // device identifier of the device that created the record
     bool m_Sound = false; // true when music and sounds are muted
     VLObscuredInt32 m_SchoolLevel;
     VLObscuredInt64 m_Gold;
     VLObscuredInt64 m_Prestige;
     VLObscuredInt64 m_AdditionalTime; // time of the last claim of the additional reward
-    VLObscuredInt64 m_Hour24; // start of the current game day
+    VLObscuredInt64 m_Hour24;         // start of the current game day
     int32_t m_MarketAllRefreshCount = 0;
     int32_t m_DailyCertificateGoldCount = 0;
     int32_t m_DailyCertificateVideoCount = 0;
@@ -225,9 +225,9 @@ private:
     std::map<std::string, std::shared_ptr<XMonsterPo>> m_Monsters;
     std::map<std::string, std::shared_ptr<XTeacbookPo>> m_Teacbooks;
     std::vector<std::shared_ptr<XTokenPo>> m_Tokens;
-    std::set<int32_t> m_Furnitures; // written as one "|"-joined text
+    std::set<int32_t> m_Furnitures;                             // written as one "|"-joined text
     std::map<std::string, std::shared_ptr<XBookRDPo>> m_BookRD; // office-desk type -> running research
     std::vector<std::shared_ptr<XMaterialPo>> m_Materials;
-    std::vector<int32_t> m_Lottery; // drawn results awaiting confirmation
+    std::vector<int32_t> m_Lottery;                            // drawn results awaiting confirmation
     std::vector<std::shared_ptr<XMarketSlotPo>> m_MarketSlots; // in slot order
 };

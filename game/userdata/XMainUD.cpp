@@ -1,5 +1,6 @@
 #include "game/userdata/XMainUD.h"
 
+#include "game/event/XEventManager.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/XUserDataJson.h"
@@ -93,13 +94,13 @@ void XMainUD::CalculateTeacherFragment(int32_t teacherID, int32_t value) {
 void XMainUD::CalculateGold(int64_t value) {
     m_Po->m_Gold += value;
     m_IsDirty = true;
-    XUserDataHooks::Send(XUserDataEvent::CB_Gold, VLArgs::Of(static_cast<int64_t>(m_Po->Gold())));
+    XEventManager::SendEvent(XEvent::CB_Gold, VLArgs::Of(static_cast<int64_t>(m_Po->Gold())));
 }
 
 void XMainUD::CalculatePrestige(int64_t value) {
     m_Po->m_Prestige += value;
     m_IsDirty = true;
-    XUserDataHooks::Send(XUserDataEvent::CB_Prestige, VLArgs::Of(static_cast<int64_t>(m_Po->Prestige())));
+    XEventManager::SendEvent(XEvent::CB_Prestige, VLArgs::Of(static_cast<int64_t>(m_Po->Prestige())));
 }
 
 void XMainUD::UpgradeTeacher(int32_t teacherID) {

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/save/VLSaveData.h"
+#include "framework/schedule/VLSchedule.h"
+#include "framework/utility/VLUtility.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XSaveRecovery.h"
 #include "game/userdata/XUserDataFactroy.h"
@@ -10,7 +12,8 @@
 #include "game/userdata/XUserDataJson.h"
 
 XRandomDataMgr::~XRandomDataMgr() {
-    if (XDataManager::Exists()) XDataManager::SP()->RemoveSaveCheck(m_SaveCheckId);
+    if (XDataManager::Exists()) XDataManager::SP()->RemoveFlushHandler(m_FlushId);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
 }
 
 void XRandomDataMgr::Init() {
@@ -27,7 +30,9 @@ void XRandomDataMgr::Init() {
             XDataManager::SP()->SaveData({FILE_NAME, text});
         }
     }
-    m_SaveCheckId = XDataManager::SP()->AddSaveCheck([this] { SaveCheck(0.0f); }, XDataManager::EVERY_FRAME, 500);
+    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XRandomDataMgr::SaveCheck), this,
+                                       VLSchedule::DEFAULT_ENTRY_PRIORITY, false);
+    m_FlushId = XDataManager::SP()->AddFlushHandler([this] { SaveCheck(0.0f); });
     if (XUserDataHooks::BuildTeacherLottery) XUserDataHooks::BuildTeacherLottery(*m_RandomPo->m_RandomTeacherPo);
 }
 
@@ -39,12 +44,13 @@ void XRandomDataMgr::SaveCheck(float) {
 
 float XRandomDataMgr::GetTeacherRandomWeightGaussian(float weight) {
     auto& t = *m_RandomPo->m_RandomTeacherPo;
-    eng::Random random(t.RandomSeed());
+    eng::Random& random = VLUtility::SharedRandom();
+    random.InitState(t.RandomSeed());
     random.SetState(t.RandomState());
-    double draw = XRandomBuilder::Gaussian(random, weight, weight / 3.0);
+    float draw = VLUtility::RandomGaussian(weight, weight / 3.0f);
     t.SetRandomState(random.GetState());
     m_IsDirty = true;
-    return static_cast<float>(draw);
+    return draw;
 }
 
 int32_t XRandomDataMgr::LotteryTeacherID(int32_t level) {

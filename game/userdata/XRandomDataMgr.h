@@ -17,7 +17,7 @@ public:
 
     const XRandomPo& RandomPo() const { return *m_RandomPo; }
     XRandomTeacherPo& RandomTeacherPo() { return *m_RandomPo->m_RandomTeacherPo; }
-    // Seeds a generator with the saved seed, restores the saved state, draws
+    // Seeds the shared generator with the saved seed, restores the saved state, draws
     // Gaussian(weight, weight / 3), saves the state back and marks the record dirty.
     float GetTeacherRandomWeightGaussian(float weight);
     // A teacher id from the lottery tables of the given level (the lottery rules provide them).
@@ -32,5 +32,5 @@ private:
 
     std::shared_ptr<XRandomPo> m_RandomPo;
     bool m_IsDirty = false;
-    int m_SaveCheckId = 0;
+    int m_FlushId = 0;
 };

@@ -37,10 +37,14 @@ class XRandomTeacherPo {
 public:
     int32_t RandomSeed() const { return m_RandomSeed; }
     const eng::Random::State& RandomState() const { return m_RandomState; }
-    const std::map<std::string, std::vector<std::shared_ptr<XRandomTeacherWeightPo>>>& TeacherLevels() const { return m_TeacherLevels; }
+    const std::map<std::string, std::vector<std::shared_ptr<XRandomTeacherWeightPo>>>& TeacherLevels() const {
+        return m_TeacherLevels;
+    }
     void SetRandomSeed(int32_t value) { m_RandomSeed = value; }
     void SetRandomState(const eng::Random::State& value) { m_RandomState = value; }
-    std::map<std::string, std::vector<std::shared_ptr<XRandomTeacherWeightPo>>>& MutableTeacherLevels() { return m_TeacherLevels; }
+    std::map<std::string, std::vector<std::shared_ptr<XRandomTeacherWeightPo>>>& MutableTeacherLevels() {
+        return m_TeacherLevels;
+    }
 
     bool operator==(const XRandomTeacherPo& other) const;
 
@@ -50,7 +54,8 @@ private:
     friend class XRandomDataMgr;
     int32_t m_RandomSeed = 0;
     eng::Random::State m_RandomState;
-    std::map<std::string, std::vector<std::shared_ptr<XRandomTeacherWeightPo>>> m_TeacherLevels; // teacher level -> weights
+    std::map<std::string, std::vector<std::shared_ptr<XRandomTeacherWeightPo>>>
+        m_TeacherLevels; // teacher level -> weights
 };
 
 class XRandomPo {

@@ -1,13 +1,15 @@
 #include "game/userdata/XRoomDataMgr.h"
 
 #include "framework/save/VLSaveData.h"
+#include "framework/schedule/VLSchedule.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XMainPo.h"
 #include "game/userdata/XSaveRecovery.h"
 #include "game/userdata/XUserDataFactroy.h"
 
 XRoomDataMgr::~XRoomDataMgr() {
-    if (XDataManager::Exists()) XDataManager::SP()->RemoveSaveCheck(m_SaveCheckId);
+    if (XDataManager::Exists()) XDataManager::SP()->RemoveFlushHandler(m_FlushId);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
 }
 
 void XRoomDataMgr::Init() {
@@ -19,7 +21,9 @@ void XRoomDataMgr::Init() {
     if (!po) po = XUserDataFactroy::CreateXRoomPo();
     m_RoomUD = std::make_unique<XRoomUD>(po);
     if (outcome != XSaveRecovery::Outcome::Loaded) m_RoomUD->ThreadSaveData();
-    m_SaveCheckId = XDataManager::SP()->AddSaveCheck([this] { SaveCheck(0.0f); }, SAVE_CHECK_INTERVAL, 1000);
+    VLSchedule::SP()->AddScheduleTimer(VLLoopHandler(this, &XRoomDataMgr::SaveCheck), this, SAVE_CHECK_INTERVAL,
+                                       VLSchedule::DEFAULT_TIMER_PRIORITY, false);
+    m_FlushId = XDataManager::SP()->AddFlushHandler([this] { SaveCheck(0.0f); });
 }
 
 void XRoomDataMgr::SaveCheck(float) {

@@ -35,5 +35,5 @@ private:
     std::unique_ptr<XRoomUD> m_RoomUD;
     std::map<int32_t, std::shared_ptr<XMonsterCData>> m_MonsterCData;
     std::vector<std::shared_ptr<XTokenPo>> m_MonsterTokens;
-    int m_SaveCheckId = 0;
+    int m_FlushId = 0;
 };

@@ -47,7 +47,7 @@ private:
     friend class XUserDataFactroy;
     int32_t m_MonsterID = 0;
     int32_t m_ClassroomDeskType = 0; // the desk's slot type
-    VLObscuredInt64 m_Time; // when the monster sat down
+    VLObscuredInt64 m_Time;          // when the monster sat down
 };
 
 class XRoomPo {
@@ -64,5 +64,5 @@ private:
     friend class XRoomUD;
     std::string m_UUID;
     std::map<std::string, std::shared_ptr<XRoomFurniturePo>> m_Furnitures; // slot type -> placed furniture
-    std::vector<std::shared_ptr<XRoomMonsterPo>> m_Monsters; // seated monsters, at most one per desk
+    std::vector<std::shared_ptr<XRoomMonsterPo>> m_Monsters;               // seated monsters, at most one per desk
 };

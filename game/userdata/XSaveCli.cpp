@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <CLI/CLI.hpp>
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -11,9 +13,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/SingletonRegistry.h"
 #include "framework/save/VLDataFolderLock.h"
 #include "framework/save/VLSaveData.h"
+#include "game/launch/GameSettings.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRandomDataMgr.h"
 #include "game/userdata/XRoomUD.h"
@@ -61,21 +63,61 @@ std::string Stamp() {
     return buf;
 }
 
-// Only the command's own use of the store; the game's singletons are not touched.
-VLSaveData& Store(const std::string& dataDir) {
-    auto* store = VLSaveData::SP();
+// The command's own store: the game's singletons are not touched.
+std::unique_ptr<VLSaveData> Store(const std::string& dataDir) {
+    auto store = std::make_unique<VLSaveData>();
     store->Init(dataDir, XSaveSettings::Key());
-    return *store;
+    return store;
 }
 
 } // namespace
+
+namespace {
+struct Parsed {
+    CLI::App* exportCmd = nullptr;
+    CLI::App* importCmd = nullptr;
+    std::string file;
+    std::string dataDir;
+};
+Parsed& P() {
+    static Parsed p;
+    return p;
+}
+} // namespace
+
+void XSaveCli::Register(CLI::App& cli) {
+    auto& p = P();
+    p = Parsed{};
+    auto* save = cli.add_subcommand("save", "export or import the player's saves");
+    save->require_subcommand(1);
+    p.exportCmd = save->add_subcommand("export", "print the four save records as one JSON document");
+    p.exportCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
+    p.importCmd = save->add_subcommand("import", "replace the saves by a document from 'save export'");
+    p.importCmd->add_option("FILE", p.file, "the exported document")->required();
+    p.importCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
+}
+
+bool XSaveCli::Selected() {
+    const auto& p = P();
+    return (p.exportCmd && p.exportCmd->parsed()) || (p.importCmd && p.importCmd->parsed());
+}
+
+int XSaveCli::Run(std::ostream& out, std::ostream& err) {
+    const auto& p = P();
+    std::string dir = p.dataDir.empty() ? GameSettings::DataDir() : p.dataDir;
+    if (p.exportCmd && p.exportCmd->parsed()) return Export(dir, out, err);
+    if (p.importCmd && p.importCmd->parsed()) return Import(p.file, dir, out, err);
+    err << "monsterschool: no save command given\n";
+    return 2;
+}
 
 int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream& err) {
     if (!std::filesystem::is_directory(dataDir)) {
         err << "monsterschool: no data folder " << dataDir << "\n";
         return 1;
     }
-    auto& store = Store(dataDir);
+    auto storePtr = Store(dataDir);
+    auto& store = *storePtr;
     json records = json::object();
     for (const char* name : FILES) {
         auto r = store.Read(name);
@@ -84,6 +126,10 @@ int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream
             continue;
         }
         json value = r.status == VLSaveData::ReadStatus::Ok ? json::parse(r.text, nullptr, false) : json();
+        if (r.status == VLSaveData::ReadStatus::Failed) {
+            err << "monsterschool: cannot export, the save file " << store.PathOf(name) << " " << r.reason << "\n";
+            return 1;
+        }
         std::string reason = r.reason;
         json canonical;
         if (r.status == VLSaveData::ReadStatus::Ok) {
@@ -117,7 +163,8 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
     if (text.size() > MAX_IMPORT_BYTES) return refuse("the file is far larger than any save export");
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return refuse("it is not JSON (cut short or damaged?)");
-    if (!doc.is_object() || doc.value("format", "") != FORMAT) return refuse("it is not a Monster School save export");
+    if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_string() || doc["format"] != FORMAT)
+        return refuse("it is not a Monster School save export");
     if (!doc.contains("version") || doc["version"] != VERSION)
         return refuse(fmt::format("only version {} exports can be imported", VERSION));
     if (!doc.contains("records") || !doc["records"].is_object()) return refuse("it has no records");
@@ -145,7 +192,8 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (!lock.Acquire(dataDir)) return refuse(lock.Error() + "; close the game first");
-    auto& store = Store(dataDir);
+    auto storePtr = Store(dataDir);
+    auto& store = *storePtr;
     store.CleanTemporaryFiles();
 
     // Keep every save being replaced; restore them if a write fails half-way.
@@ -169,6 +217,8 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
                 store.WriteData(name, *data);
             } else if (store.isExists(name)) {
                 std::filesystem::remove(store.PathOf(name));
+                // Its last good copy would bring it back at the next start.
+                std::filesystem::remove(store.PathOf(name + VLSaveData::BACKUP_SUFFIX));
             }
         } catch (const std::exception& e) {
             for (const auto& b : backedUp) {

@@ -8,8 +8,20 @@
 #include <ostream>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 class XSaveCli {
 public:
+    // Adds "save export [--data-dir DIR]" and "save import FILE [--data-dir DIR]" to the
+    // program's command line. After parsing, Selected() tells whether one was given and Run()
+    // carries it out (the data folder defaults to the data.dir setting; the caller has loaded
+    // any settings file first, since the save key is a setting too).
+    static void Register(CLI::App& cli);
+    static bool Selected();
+    static int Run(std::ostream& out, std::ostream& err);
+
     static constexpr const char* FORMAT = "monsterschool-save";
     static constexpr int VERSION = 1;
 

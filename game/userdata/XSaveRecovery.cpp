@@ -1,5 +1,9 @@
 #include "game/userdata/XSaveRecovery.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "framework/save/VLSaveData.h"
 #include "game/userdata/XUserDataHooks.h"
@@ -25,7 +29,26 @@ template <typename T> std::shared_ptr<T> Parse(const VLSaveData::ReadResult& r, 
 template <typename T>
 XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string& fileName, std::shared_ptr<T>& out) {
     auto result = store.Read(fileName);
-    if (result.status == VLSaveData::ReadStatus::Missing) return Outcome::FirstRun;
+    const std::string backup = fileName + VLSaveData::BACKUP_SUFFIX;
+    if (result.status == VLSaveData::ReadStatus::Missing) {
+        // Saves are replaced by rename, so a missing file with a good copy beside it was removed
+        // by hand or by another tool: the copy is the player's progress, not a first run.
+        std::string reason;
+        auto backupResult = store.Read(backup);
+        if (backupResult.status != VLSaveData::ReadStatus::Ok) return Outcome::FirstRun;
+        auto po = Parse<T>(backupResult, reason);
+        if (!po) return Outcome::FirstRun;
+        eng::Log::Error("[ERROR] save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
+                        store.PathOf(backup));
+        out = po;
+        if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
+        return Outcome::RestoredFromBackup;
+    }
+    // A disk that will not hand out the bytes says nothing about the save itself: starting anew
+    // here would bury a good save under a fresh one, so start-up stops with the reason.
+    if (result.status == VLSaveData::ReadStatus::Failed)
+        throw std::runtime_error(
+            fmt::format("cannot read the save file {}: {}", store.PathOf(fileName), result.reason));
     std::string reason;
     if (auto po = Parse<T>(result, reason)) {
         out = po;
@@ -36,7 +59,6 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
     eng::Log::Error("[ERROR] save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
                     kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
 
-    const std::string backup = fileName + VLSaveData::BACKUP_SUFFIX;
     std::string backupReason;
     auto backupResult = store.Read(backup);
     if (backupResult.status != VLSaveData::ReadStatus::Missing) {
@@ -53,8 +75,11 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
     return Outcome::StartedAnew;
 }
 
-template XSaveRecovery::Outcome XSaveRecovery::Load<XMainPo>(VLSaveData&, const std::string&, std::shared_ptr<XMainPo>&);
-template XSaveRecovery::Outcome XSaveRecovery::Load<XRoomPo>(VLSaveData&, const std::string&, std::shared_ptr<XRoomPo>&);
-template XSaveRecovery::Outcome XSaveRecovery::Load<XTaskPo>(VLSaveData&, const std::string&, std::shared_ptr<XTaskPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XMainPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XMainPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XRoomPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XRoomPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XTaskPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XTaskPo>&);
 template XSaveRecovery::Outcome XSaveRecovery::Load<XRandomPo>(VLSaveData&, const std::string&,
                                                                std::shared_ptr<XRandomPo>&);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/save/VLSaveData.h"
+#include "framework/schedule/VLSchedule.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XSaveRecovery.h"
 #include "game/userdata/XUserDataFactroy.h"
@@ -10,7 +11,8 @@
 #include "game/userdata/XUserDataJson.h"
 
 XTaskDataMgr::~XTaskDataMgr() {
-    if (XDataManager::Exists()) XDataManager::SP()->RemoveSaveCheck(m_SaveCheckId);
+    if (XDataManager::Exists()) XDataManager::SP()->RemoveFlushHandler(m_FlushId);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
 }
 
 void XTaskDataMgr::Init() {
@@ -18,7 +20,9 @@ void XTaskDataMgr::Init() {
     auto outcome = XSaveRecovery::Load(*VLSaveData::SP(), FILE_NAME, po);
     m_TaskPo = po ? po : XUserDataFactroy::CreateXTaskPo();
     if (outcome != XSaveRecovery::Outcome::Loaded) ThreadSaveData();
-    m_SaveCheckId = XDataManager::SP()->AddSaveCheck([this] { SaveCheck(0.0f); }, XDataManager::EVERY_FRAME, 500);
+    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XTaskDataMgr::SaveCheck), this,
+                                       VLSchedule::DEFAULT_ENTRY_PRIORITY, false);
+    m_FlushId = XDataManager::SP()->AddFlushHandler([this] { SaveCheck(0.0f); });
 }
 
 void XTaskDataMgr::SaveCheck(float) {

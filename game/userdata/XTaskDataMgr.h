@@ -34,5 +34,5 @@ private:
 
     std::shared_ptr<XTaskPo> m_TaskPo;
     bool m_IsDirty = false;
-    int m_SaveCheckId = 0;
+    int m_FlushId = 0;
 };

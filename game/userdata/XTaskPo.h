@@ -53,6 +53,6 @@ private:
     friend class XUserDataFactroy;
     friend class XTaskDataMgr;
     std::string m_UUID;
-    int32_t m_TaskWorkCount = 0; // work tasks used today
+    int32_t m_TaskWorkCount = 0;                           // work tasks used today
     std::vector<std::shared_ptr<XTaskWorkPo>> m_TaskWorks; // the offered tasks in order
 };

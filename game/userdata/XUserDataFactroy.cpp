@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "framework/utility/VLUtility.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XUserDataHooks.h"
 
@@ -76,7 +77,9 @@ std::shared_ptr<XRandomPo> XUserDataFactroy::CreateXRandomPo(int32_t randomSeed)
     po->m_UUID = XDataManager::DeviceID;
     auto& t = *po->m_RandomTeacherPo;
     t.SetRandomSeed(randomSeed);
-    eng::Random random(randomSeed);
+    // The shared generator, as the lottery's later draws use it: seeded here, state saved below.
+    eng::Random& random = VLUtility::SharedRandom();
+    random.InitState(randomSeed);
     std::vector<XTeacherWeightRow> rows;
     if (XUserDataHooks::TeacherWeights) rows = XUserDataHooks::TeacherWeights();
     std::map<int32_t, int64_t> levelTotals;
@@ -89,7 +92,7 @@ std::shared_ptr<XRandomPo> XUserDataFactroy::CreateXRandomPo(int32_t randomSeed)
             continue;
         }
         double mean = 1.0 / (static_cast<double>(r.Weight) / static_cast<double>(total));
-        double weight = XRandomBuilder::Gaussian(random, mean, mean / 3.0);
+        double weight = VLUtility::RandomGaussian(static_cast<float>(mean), static_cast<float>(mean / 3.0));
         t.MutableTeacherLevels()[std::to_string(r.Level)].push_back(
             XRandomBuilder::CreateRandomTeacherWeightPo(r.TeacherID, weight));
     }
@@ -102,14 +105,4 @@ std::shared_ptr<XRandomTeacherWeightPo> XRandomBuilder::CreateRandomTeacherWeigh
     po->SetTeacherID(teacherID);
     po->SetWeight(weight);
     return po;
-}
-
-double XRandomBuilder::Gaussian(eng::Random& random, double mean, double standardDeviation) {
-    double u, v, s;
-    do {
-        u = 2.0 * random.Value() - 1.0;
-        v = 2.0 * random.Value() - 1.0;
-        s = u * u + v * v;
-    } while (s <= 0.0 || s >= 1.0);
-    return mean + standardDeviation * (u * std::sqrt(-2.0 * std::log(s) / s));
 }

@@ -32,6 +32,4 @@ public:
 class XRandomBuilder {
 public:
     static std::shared_ptr<XRandomTeacherWeightPo> CreateRandomTeacherWeightPo(int32_t teacherID, double weight);
-    // Gaussian draw by the polar method, from u and v uniform in [-1, 1].
-    static double Gaussian(eng::Random& random, double mean, double standardDeviation);
 };

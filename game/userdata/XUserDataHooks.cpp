@@ -13,7 +13,6 @@ int64_t XUserDataHooks::Now() {
 }
 
 void XUserDataHooks::Reset() {
-    SendEvent = nullptr;
     DeviceID = nullptr;
     ServerNow = nullptr;
     DrawMarketMaterial = nullptr;

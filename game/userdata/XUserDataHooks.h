@@ -11,13 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/VLArgs.h"
-
 class XTaskWorkPo;
 class XRandomTeacherPo;
-
-// The game events the data wrappers send after a change (the CB_ events of the game bus).
-enum class XUserDataEvent { CB_Gold, CB_Prestige, CB_MonsterUnLock, CB_TeacherUnLock };
 
 struct XTeacherWeightRow {
     int32_t TeacherID;
@@ -27,8 +22,6 @@ struct XTeacherWeightRow {
 
 class XUserDataHooks {
 public:
-    // The game bus (default: nobody hears).
-    static inline std::function<void(XUserDataEvent, const VLArgs&)> SendEvent;
     // The platform's device identifier (default: a random id kept in the data folder).
     static inline std::function<std::string()> DeviceID;
     // Current game time in seconds from 0001-01-01 (default: the system clock).
@@ -53,9 +46,6 @@ public:
     // Tells the player that a save could not be read (restored from its backup or started anew).
     static inline std::function<void(const std::string& fileName, bool restoredFromBackup)> SaveProblem;
 
-    static void Send(XUserDataEvent event, const VLArgs& args) {
-        if (SendEvent) SendEvent(event, args);
-    }
     static int64_t Now();
     // Forgets every hook (tests).
     static void Reset();

@@ -138,7 +138,6 @@ template <typename F> void ReadMember(const json& j, const char* name, F& field)
 }
 } // namespace
 
-
 void XUserDataJson::Write(nlohmann::json& j, const XGlobalAttributesPo& r) {
     j = nlohmann::json::object();
     j["furnitureIncomeBuff"] = r.m_FurnitureIncomeBuff.Value();
@@ -447,7 +446,7 @@ template <typename T> bool XUserDataJson::FromText(const std::string& text, T& r
 
 #define MS_RECORD_TEXT(T)                                                                                              \
     template std::string XUserDataJson::ToText<T>(const T&);                                                           \
-    template bool XUserDataJson::FromText<T>(const std::string&, T&, std::string&);                                   \
+    template bool XUserDataJson::FromText<T>(const std::string&, T&, std::string&);                                    \
     template nlohmann::json XUserDataJson::ToValue<T>(const T&);                                                       \
     template bool XUserDataJson::FromValue<T>(const nlohmann::json&, T&, std::string&);
 MS_RECORD_TEXT(XMainPo)

@@ -57,4 +57,5 @@ public:
     static void Write(nlohmann::json& j, const XRandomTeacherPo& record);
     static void Read(const nlohmann::json& j, XRandomTeacherPo& record);
     static void Write(nlohmann::json& j, const XRandomPo& record);
-    static void Read(const nlohmann::json& j, XRandomPo& record);};
+    static void Read(const nlohmann::json& j, XRandomPo& record);
+};

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -58,6 +60,8 @@ void XUserDataThread::SaveData(XUserData item) {
 void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
     pthread_setname_np(pthread_self(), THREAD_NAME);
     std::vector<XUserData> newlyFailed;
+    // The last error logged per file: a disk that stays full must not flood the log every frame.
+    std::map<std::string, std::string> lastError;
     for (;;) {
         {
             std::unique_lock<std::mutex> lk(s->lock);
@@ -89,11 +93,16 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
             s->writing.pop_front();
             try {
                 s->write(item);
+                if (lastError.erase(item.FileName)) eng::Log::Info("saving {} works again", item.FileName);
                 std::lock_guard<std::mutex> lk(s->lock);
                 ++s->written;
             } catch (const std::exception& e) {
-                eng::Log::Error("[ERROR] saving {} failed, the old file is kept and the write will be retried: {}",
-                                item.FileName, e.what());
+                auto& last = lastError[item.FileName];
+                if (last != e.what()) {
+                    eng::Log::Error("[ERROR] saving {} failed, the old file is kept and the write will be retried: {}",
+                                    item.FileName, e.what());
+                    last = e.what();
+                }
                 {
                     std::lock_guard<std::mutex> lk(s->lock);
                     ++s->failures;

@@ -9,7 +9,7 @@
 
 class FailingFileSystem : public VLFileSystem {
 public:
-    enum class Step { None, Write, Rename, SyncDir };
+    enum class Step { None, Read, Write, Rename, SyncDir };
 
     void FailAt(Step step, int err) {
         m_Err.store(err);
@@ -18,7 +18,13 @@ public:
     void Heal() { m_Step.store(Step::None); }
     int Failures() const { return m_Failures.load(); }
 
-    int ReadAll(const std::string& p, std::vector<uint8_t>& out) override { return Real().ReadAll(p, out); }
+    int ReadAll(const std::string& p, std::vector<uint8_t>& out) override {
+        if (m_Step.load() == Step::Read) {
+            ++m_Failures;
+            return m_Err.load();
+        }
+        return Real().ReadAll(p, out);
+    }
     int WriteAndSync(const std::string& p, const std::vector<uint8_t>& bytes) override {
         if (m_Step.load() == Step::Write) {
             // A full disk takes part of the data first: leave a cut temporary file behind.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "framework/save/VLEncrypt.h"
 
 namespace {
@@ -92,6 +93,22 @@ TEST(VLEncryptTest, CutOrAlteredCipherTextIsRefused) {
     flipped.back() ^= 0x01;
     auto dec = VLEncrypt::DecryptToString(flipped, KEY);
     EXPECT_TRUE(!dec || *dec != std::string(40, 'x'));
+}
+
+TEST(VLEncryptTest, RandomBytesNeverBreakDecryption) {
+    eng::Random random(2024);
+    for (int i = 0; i < 3000; ++i) {
+        VLEncrypt::Bytes data(static_cast<size_t>(random.Range(0, 80)));
+        for (auto& b : data) b = static_cast<uint8_t>(random.NextUInt());
+        VLEncrypt::Bytes key(static_cast<size_t>(random.Range(0, 24)));
+        for (auto& b : key) b = static_cast<uint8_t>(random.NextUInt());
+        auto plain = VLEncrypt::Decrypt(data, key);
+        if (plain) {
+            EXPECT_LE(plain->size(), data.size());
+        }
+        std::string text(data.begin(), data.end());
+        (void)VLEncrypt::DecryptBase64StringToString(text, key);
+    }
 }
 
 TEST(VLEncryptTest, Base64IsStandard) {

@@ -15,6 +15,8 @@
 #include "framework/save/TempDir.h"
 #include "framework/save/VLEncrypt.h"
 #include "framework/save/VLSaveData.h"
+#include "framework/schedule/VLSchedule.h"
+#include "game/event/XEventManager.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XSaveSettings.h"
@@ -40,6 +42,15 @@ protected:
     }
 
     void StartData() { XDataManager::SP()->Init(nullptr, m_Dir.Str()); }
+    // One pass of the scheduler, as the director runs it every frame.
+    void Frame(float dt) { VLSchedule::SP()->Update(dt); }
+    // Records the 64-bit first argument of every send of the event.
+    void Listen(XEvent event, std::vector<std::pair<XEvent, int64_t>>& into) {
+        if (!XEventManager::IsInitialised()) XEventManager::Init(XEvent::MaxNum);
+        XEventManager::AddEvent(XEventManager::XEventHandler::FromLambda(
+                                    [&into, event](const VLArgs& a) { into.emplace_back(event, a.GetLong(0)); }),
+                                event);
+    }
     bool Flush() { return XDataManager::SP()->Writer()->Flush(std::chrono::seconds(5)); }
 
     // The decrypted text of a save file, read with the default key, independently of the store.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Random.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRoomUD.h"
 #include "game/userdata/XUserDataFactroy.h"
@@ -142,11 +143,27 @@ TEST(XUserDataJsonTest, MainRecordRoundTripsFieldByField) {
 
 TEST(XUserDataJsonTest, MembersCarryTheFieldNamesAndTheSetIsOneText) {
     auto j = nlohmann::json::parse(XUserDataJson::ToText(*FullMainPo()));
-    EXPECT_EQ(Keys(j), (std::set<std::string>{"uuid", "sound", "schoolLevel", "gold", "prestige", "additionalTime",
-                                              "hour24", "marketAllRefreshCount", "dailyCertificateGoldCount",
-                                              "dailyCertificateVideoCount", "globalAttributes", "guides", "teachers",
-                                              "monsters", "teacbooks", "tokens", "furnitures", "bookRD", "materials",
-                                              "lottery", "marketSlots"}));
+    EXPECT_EQ(Keys(j), (std::set<std::string>{"uuid",
+                                              "sound",
+                                              "schoolLevel",
+                                              "gold",
+                                              "prestige",
+                                              "additionalTime",
+                                              "hour24",
+                                              "marketAllRefreshCount",
+                                              "dailyCertificateGoldCount",
+                                              "dailyCertificateVideoCount",
+                                              "globalAttributes",
+                                              "guides",
+                                              "teachers",
+                                              "monsters",
+                                              "teacbooks",
+                                              "tokens",
+                                              "furnitures",
+                                              "bookRD",
+                                              "materials",
+                                              "lottery",
+                                              "marketSlots"}));
     EXPECT_EQ(j["furnitures"], "10101000|20101000");
     EXPECT_EQ(j["gold"], 9000000000123LL);
     EXPECT_EQ(Keys(j["globalAttributes"]), (std::set<std::string>{"furnitureIncomeBuff", "teacbookIncomeBuff"}));
@@ -211,11 +228,10 @@ TEST(XUserDataJsonTest, RoomTaskAndRandomRecordsRoundTrip) {
     EXPECT_EQ(taskBack.TaskWorks()[1]->TaskTime(), -1);
     auto tj = nlohmann::json::parse(XUserDataJson::ToText(*task));
     EXPECT_EQ(Keys(tj), (std::set<std::string>{"uuid", "taskWorkCount", "taskWorks"}));
-    EXPECT_EQ(Keys(tj["taskWorks"][0]), (std::set<std::string>{"taskID", "taskTime", "taskState", "isSpeed", "teachers"}));
+    EXPECT_EQ(Keys(tj["taskWorks"][0]),
+              (std::set<std::string>{"taskID", "taskTime", "taskState", "isSpeed", "teachers"}));
 
-    XUserDataHooks::TeacherWeights = [] {
-        return std::vector<XTeacherWeightRow>{{1, 1, 30}, {2, 1, 10}, {3, 2, 5}};
-    };
+    XUserDataHooks::TeacherWeights = [] { return std::vector<XTeacherWeightRow>{{1, 1, 30}, {2, 1, 10}, {3, 2, 5}}; };
     auto random = XUserDataFactroy::CreateXRandomPo(-123456);
     XUserDataHooks::Reset();
     XRandomPo randomBack = RoundTrip(*random);
@@ -236,26 +252,51 @@ TEST(XUserDataJsonTest, RoomTaskAndRandomRecordsRoundTrip) {
 TEST(XUserDataJsonTest, ReadersMatchByNameAndRefuseBadValues) {
     XMainPo a, b;
     std::string error;
-    ASSERT_TRUE(XUserDataJson::FromText(R"({"teachers":{"7":{"teacherID":7},"12":{"teacherID":12}},"gold":5})", a, error));
-    ASSERT_TRUE(XUserDataJson::FromText(R"({"gold":5,"teachers":{"12":{"teacherID":12},"7":{"teacherID":7}}})", b, error));
+    ASSERT_TRUE(
+        XUserDataJson::FromText(R"({"teachers":{"7":{"teacherID":7},"12":{"teacherID":12}},"gold":5})", a, error));
+    ASSERT_TRUE(
+        XUserDataJson::FromText(R"({"gold":5,"teachers":{"12":{"teacherID":12},"7":{"teacherID":7}}})", b, error));
     EXPECT_TRUE(a == b);
     EXPECT_EQ(a.Teachers().at("7")->TeacherID(), 7);
     EXPECT_EQ(a.SchoolLevel(), 0) << "missing members keep their defaults";
 
     const char* bad[] = {
-        R"({"furnitures":"1|x"})",           // a set part that is not an integer
-        R"({"gold":"5"})",                    // wrong type
-        R"({"schoolLevel":4294967296})",     // out of 32-bit range
-        R"({"gold":1.5})",                    // not an integer
-        R"({"teachers":[1,2]})",              // a list where a dictionary belongs
-        R"([1,2,3])",                         // not an object
-        R"({"gold":5)",                       // cut short
+        R"({"furnitures":"1|x"})",       // a set part that is not an integer
+        R"({"gold":"5"})",               // wrong type
+        R"({"schoolLevel":4294967296})", // out of 32-bit range
+        R"({"gold":1.5})",               // not an integer
+        R"({"teachers":[1,2]})",         // a list where a dictionary belongs
+        R"([1,2,3])",                    // not an object
+        R"({"gold":5)",                  // cut short
     };
     for (const char* text : bad) {
         XMainPo po;
         EXPECT_FALSE(XUserDataJson::FromText(text, po, error)) << text;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(XUserDataJsonTest, DamagedTextIsRefusedOrReadNeverThrown) {
+    const std::string good = XUserDataJson::ToText(*FullMainPo());
+    const char noise[] = "{}[]\":,0123456789-.|ex tfn";
+    eng::Random random(77);
+    int refused = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = good;
+        for (int k = random.Range(1, 4); k > 0; --k) {
+            size_t at = static_cast<size_t>(random.Range(0, static_cast<int32_t>(text.size())));
+            int what = random.Range(0, 3);
+            if (what == 0) text[at] = noise[random.Range(0, sizeof noise - 1)];
+            if (what == 1) text.erase(at, 1);
+            if (what == 2) text.resize(at);
+        }
+        XMainPo po;
+        std::string error;
+        bool ok = false;
+        EXPECT_NO_THROW(ok = XUserDataJson::FromText(text, po, error));
+        if (!ok) ++refused;
+    }
+    EXPECT_GT(refused, 1000);
 }
 
 TEST(XUserDataJsonTest, ObscuredFieldsAreMaskedInMemory) {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/core/SingletonRegistry.h"
 #include "framework/save/FailingFileSystem.h"
 #include "framework/save/TempDir.h"
@@ -158,4 +159,25 @@ TEST(XUserDataThreadTest, DiskFailuresThroughTheStoreKeepTheOldSave) {
     writer.Stop();
     store->SetFileSystem(nullptr);
     eng::SingletonRegistry::ResetAll();
+}
+
+TEST(XUserDataThreadTest, AFailureThatPersistsIsLoggedOnce) {
+    std::atomic<int> errors{0};
+    int id = eng::Log::AddListener([&](eng::Log::Level level, const std::string& text) {
+        if (level == eng::Log::Level::Error && text.find("saving main failed") != std::string::npos) ++errors;
+    });
+    Recorder rec;
+    XUserDataThread writer([&](const XUserData& d) { rec.Write(d); });
+    writer.Start();
+    rec.FailFor("main");
+    for (int i = 0; i < 20; ++i) {
+        writer.SaveData({"main", std::to_string(i)});
+        writer.Flush(5s);
+    }
+    rec.FailFor("");
+    ASSERT_TRUE(writer.Flush(5s));
+    EXPECT_EQ(rec.Written(), std::vector<std::string>{"main=19"});
+    writer.Stop();
+    eng::Log::RemoveListener(id);
+    EXPECT_EQ(errors.load(), 1);
 }
