@@ -43,34 +43,6 @@
 #include "game/userdata/time/XTimeManager.h"
 #include "game/userdata/time/XTimeMgr.h"
 
-namespace {
-
-XEvent ToEvent(XUserDataEvent e) {
-    switch (e) {
-    case XUserDataEvent::CB_Gold:
-        return XEvent::CB_Gold;
-    case XUserDataEvent::CB_Prestige:
-        return XEvent::CB_Prestige;
-    case XUserDataEvent::CB_MonsterUnLock:
-        return XEvent::CB_MonsterUnLock;
-    case XUserDataEvent::CB_TeacherUnLock:
-        return XEvent::CB_TeacherUnLock;
-    }
-    return XEvent::MaxNum;
-}
-
-bool FindEvent(const std::string& name, XEvent& out) {
-    for (int32_t i = 0; i < static_cast<int32_t>(XEvent::MaxNum); ++i) {
-        if (name == XEventName(static_cast<XEvent>(i))) {
-            out = static_cast<XEvent>(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 void XEconomySetup::Install() {
     XCommandTable::Provide("XGoldCMD", &XGoldCMD::Execute);
     XCommandTable::Provide("XFurnitureUnLockCMD", &XFurnitureUnLockCMD::Execute);
@@ -100,15 +72,6 @@ void XEconomySetup::Install() {
     XCommandTable::Provide("XGuideBookCondition", &XGuideBookCondition::Execute);
     XCommandTable::Provide("XEducationCMD", &XEducationCMD::Execute);
     XCommandTable::Provide("XAdditionalRewardCMD", &XAdditionalRewardCMD::Execute);
-    XCommandTable::SetBinder([](const std::string& eventName, XCommandTable::Execute command) {
-        XEvent e;
-        if (!FindEvent(eventName, e)) throw std::logic_error("no game event named " + eventName);
-        XEventManager::AddEvent(XEventManager::XEventHandler(command), e);
-    });
-
-    XUserDataHooks::SendEvent = [](XUserDataEvent e, const VLArgs& args) {
-        XEventManager::SendEvent(ToEvent(e), args);
-    };
     XUserDataHooks::ServerNow = [] { return XTimeManager::CurTime(); };
     XUserDataHooks::DrawMarketMaterial = [] { return XMarketMgr::RandomMaterial(); };
     XUserDataHooks::DrawFirstTaskWorks = [] { return XWorkTaskMgr::CreateFirstTaskWorks(); };

@@ -92,3 +92,10 @@ TEST_F(XEducationCMDTest, SixtySecondsThenOffAndANewVideoRestarts) {
     EXPECT_FALSE(Last(XEvent::CB_Education)->GetBool(0));
     EXPECT_EQ(Count(XEvent::CB_Education), 3);
 }
+
+using XEconomySetupTest = EconomyFixture;
+
+TEST_F(XEconomySetupTest, EveryCommandEventHasExactlyItsCommand) {
+    for (const auto& row : XCommandTable::Rows()) EXPECT_EQ(XEventManager::HandlerCount(row.Event), 1u) << row.Command;
+    EXPECT_EQ(XCommandTable::Rows().size(), 28u);
+}
