@@ -8,8 +8,8 @@
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRoomDataMgr.h"
 #include "game/userdata/cmd/XTokenUnLockCMD.h"
+#include "game/userdata/rule/XCalculateMonsterGold.h"
 #include "game/userdata/rule/XMonsterCData.h"
-#include "game/userdata/rule/XMonsterIncome.h"
 #include "game/userdata/rule/XRandomManager.h"
 
 const XTokenVo* XMonsterLiveDeskCMD::RandomTokenVo(const XMonsterVo& monsterVo) {
@@ -39,7 +39,7 @@ void XMonsterLiveDeskCMD::Execute(int32_t monsterID, int32_t classroomDeskType) 
         po = ud ? ud->GetMonsterPo(monsterID) : nullptr;
         if (!po) po = XMainDataMgr::CreateDefaultMonsterPo(monsterID);
     }
-    int64_t gold = vo ? XMonsterIncome::MonsterTimeGold(*po, *vo, attr) : 0;
+    int64_t gold = vo ? XCalculateMonsterGold::MonsterTimeGold(*po, *vo, attr) : 0;
     if (vo) {
         if (const XTokenVo* token = RandomTokenVo(*vo)) {
             auto tokenPo = std::make_shared<XTokenPo>();

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include <optional>
+
+#include "engine/core/Random.h"
+#include "game/config/XMonsterVo.h"
+#include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/rule/XDefine.h"
+#include "game/userdata/rule/XRandomManager.h"
 
 double XCalculateMonsterGold::BaseGold(const Base& b) {
     // The two textbook add-ons are summed as 64-bit integers before the float conversion.
@@ -73,4 +79,51 @@ int XCalculateMonsterGold::TokenPick(std::span<const int32_t> weights, int32_t r
         if (sum > r) return static_cast<int>(i);
     }
     return -1;
+}
+
+namespace {
+std::optional<eng::Random> g_JinZhu;
+eng::Random& JinZhu() {
+    if (!g_JinZhu) g_JinZhu.emplace(eng::Random::CryptoSeed());
+    return *g_JinZhu;
+}
+} // namespace
+
+void XCalculateMonsterGold::SeedJinZhu(int32_t seed) { g_JinZhu.emplace(seed); }
+
+double XCalculateMonsterGold::BaseGold(const XMonsterPo& monsterPo, const XMonsterVo& monsterVo) {
+    Base b;
+    b.tokenNum = monsterPo.TokenNum();
+    b.gold = monsterVo.Gold();
+    b.monsterTeacbookBuff = monsterPo.TeacbookIncomeBuff();
+    XMainUD* ud = XMainDataMgr::MainUD();
+    if (ud && ud->GlobalAttributes()) {
+        b.furnitureIncomeBuff = ud->GlobalAttributes()->FurnitureIncomeBuff();
+        b.playerTeacbookBuff = ud->GlobalAttributes()->TeacbookIncomeBuff();
+    }
+    return BaseGold(b);
+}
+
+int64_t XCalculateMonsterGold::MonsterTimeGold(const XMonsterPo& monsterPo, const XMonsterVo& monsterVo,
+                                               XMonsterGoldAttr* attr) {
+    float buff = 0.0f;
+    if (attr) {
+        // The roll changes the value before the payout reads it: it doubles or falls to zero.
+        int32_t v = attr->JinZhuValue;
+        attr->JinZhuValue += JinZhu().Range(0, 10000) < attr->JinZhuRate ? v : -v;
+        buff = TimeBuff(attr->JinZhuValue, attr->ZhaoRenYanValue);
+    }
+    return TimeGold(BaseGold(monsterPo, monsterVo), buff);
+}
+
+int64_t XCalculateMonsterGold::MonsterTouchGold(const XMonsterPo& monsterPo, const XMonsterVo& monsterVo, int64_t time,
+                                                const XMonsterGoldAttr* attr) {
+    float buff = attr ? TouchBuff(attr->ZhiEnTuBaoValue, attr->PinQiongValue) : 0.0f;
+    return TouchGold(BaseGold(monsterPo, monsterVo), buff, time, monsterVo.Time());
+}
+
+XAttackResult XCalculateMonsterGold::MonsterTouchJudge(const XMonsterGoldAttr* attr) {
+    std::array<int32_t, 4> rates{};
+    if (attr) rates = attr->CritLevel;
+    return TouchJudge(rates, XRandomManager::CritRate());
 }

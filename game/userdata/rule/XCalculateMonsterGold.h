@@ -1,8 +1,8 @@
 // Monster income arithmetic: the base gold of a monster kind, the gold it pays when it leaves,
 // the gold of a tap for skipped study time, the critical level of a tap, the reward panel's
 // accumulated gold and token drops. The order of single- and double-precision steps is part of
-// the game's balance and is kept exactly. These overloads take plain values; the room's monster
-// data feeds them. Pure functions; any thread.
+// the game's balance and is kept exactly. The value overloads are pure (any thread); the record
+// overloads read the player's add-ons and draw from the JinZhu generator (main thread only).
 #pragma once
 
 #include <array>
@@ -10,6 +10,10 @@
 #include <span>
 
 #include "game/userdata/rule/XAttackResultVo.h"
+#include "game/userdata/rule/XMonsterGoldAttr.h"
+
+class XMonsterPo;
+class XMonsterVo;
 
 class XCalculateMonsterGold {
 public:
@@ -45,4 +49,14 @@ public:
     static int TokenPick(std::span<const int32_t> weights, int32_t r);
 
     static float CalculateAttackBuffG() { return 1.0f; }
+
+    // From the records: the player's add-ons come from the main data.
+    static double BaseGold(const XMonsterPo& monsterPo, const XMonsterVo& monsterVo);
+    // attr may be null (a monster settled before the room was built). With attributes, the
+    // JinZhu value first doubles or falls to zero, and the payout uses the changed value.
+    static int64_t MonsterTimeGold(const XMonsterPo& monsterPo, const XMonsterVo& monsterVo, XMonsterGoldAttr* attr);
+    static int64_t MonsterTouchGold(const XMonsterPo& monsterPo, const XMonsterVo& monsterVo, int64_t time,
+                                    const XMonsterGoldAttr* attr);
+    static XAttackResult MonsterTouchJudge(const XMonsterGoldAttr* attr);
+    static void SeedJinZhu(int32_t seed);
 };

@@ -6,7 +6,7 @@
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRoomDataMgr.h"
 #include "game/userdata/XUserDataHooks.h"
-#include "game/userdata/rule/XMonsterIncome.h"
+#include "game/userdata/rule/XCalculateMonsterGold.h"
 
 bool XMonsterCData::Init(int32_t classroomDeskType) {
     XRoomUD* room = XRoomDataMgr::RoomUD();
@@ -40,12 +40,12 @@ const XAttackResultVo& XMonsterCData::TouchAttack() {
         m_AttackResultVo = XAttackResultVo{};
         return m_AttackResultVo;
     }
-    m_AttackResultVo.AttackResult = XMonsterIncome::MonsterTouchJudge(m_MonsterAttr.get());
+    m_AttackResultVo.AttackResult = XCalculateMonsterGold::MonsterTouchJudge(m_MonsterAttr.get());
     int64_t tapTime = XCalculateMonsterGold::TapTime(m_AttackResultVo.AttackResult, XMainDataMgr::EducationVideoReward);
     // A monster already past its time has nothing left to skip (no negative skips).
     int64_t remaining = std::max<int64_t>(m_MonsterVo->Time() - CurTime(), 0);
     int64_t t = std::min(remaining, tapTime);
-    m_AttackResultVo.Gold = XMonsterIncome::MonsterTouchGold(*m_MonsterPo, *m_MonsterVo, t, m_MonsterAttr.get());
+    m_AttackResultVo.Gold = XCalculateMonsterGold::MonsterTouchGold(*m_MonsterPo, *m_MonsterVo, t, m_MonsterAttr.get());
     m_RoomMonsterPo->SetTime(m_RoomMonsterPo->Time() - t);
     m_FurniturePo->SetGold(m_FurniturePo->Gold() + m_AttackResultVo.Gold);
     if (XRoomUD* room = XRoomDataMgr::RoomUD()) room->DelaySaveData();
