@@ -5,6 +5,7 @@
 #include "game/config/XTokenVoCfgMgr.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/cmd/XMonsterLiveDeskCMD.h"
+#include "game/userdata/rule/XCalculateMonsterGold.h"
 #include "game/userdata/rule/XMonsterCData.h"
 #include "game/userdata/rule/XRandomManager.h"
 
@@ -116,4 +117,20 @@ TEST_F(XMonsterCDataTest, ASecondMonsterCannotTakeAnOccupiedDesk) {
     Send(XEvent::UD_MonsterSitDesk, VLArgs::Of(1002, 10106, other));
     EXPECT_FALSE(other->IsReady());
     EXPECT_EQ(Room().Monsters().size(), 1u);
+}
+
+TEST_F(XMonsterCDataTest, JinZhuBonusDoublesOrVanishesBeforeThePayout) {
+    auto po = XMainDataMgr::CreateDefaultMonsterPo(1001);
+    const XMonsterVo& vo = *XMonsterVoCfgMgr::SP()->GetConfig(1001);
+    XMonsterGoldAttr sure;
+    sure.JinZhuRate = 10000;
+    sure.JinZhuValue = 5000;
+    EXPECT_EQ(XCalculateMonsterGold::MonsterTimeGold(*po, vo, &sure), 200); // 5000 doubled: +100 %
+    EXPECT_EQ(sure.JinZhuValue, 10000);
+    XMonsterGoldAttr never;
+    never.JinZhuValue = 5000;
+    never.ZhaoRenYanValue = 2500;
+    EXPECT_EQ(XCalculateMonsterGold::MonsterTimeGold(*po, vo, &never), 125); // JinZhu fell to 0
+    EXPECT_EQ(never.JinZhuValue, 0);
+    EXPECT_EQ(XCalculateMonsterGold::MonsterTimeGold(*po, vo, nullptr), 100);
 }
