@@ -55,7 +55,6 @@ struct Player {
         Table<XMonsterVoCfgMgr>(R"([{"id":1001,"time":100000000,"gold":100}])");
         XTimeManager::SetServerTime(63716054400);
         XEconomySetup::Install();
-        VLSaveData::SP();
         XDataManager::SP()->Init(nullptr, dir.string());
         XPrestigeCMD::Execute(1000);
         XMainUD& ud = *XMainDataMgr::MainUD();

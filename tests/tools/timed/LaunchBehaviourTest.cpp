@@ -115,7 +115,6 @@ TEST(LaunchBehaviourTest, NetworkErrorPanelThenRetryLoadsThePlayerData) {
     XEventManager::Init(XEvent::MaxNum);
     auto dir = FreshDir("launch-retry");
     eng::Settings::Set(GameSettings::DATA_DIR, dir.string());
-    VLSaveData::SP();
 
     auto* host = eng::GameObject::Create("host")->AddComponent<eng::RoutineHost>();
     VLRoutineManager::Create(host);

@@ -38,9 +38,6 @@ protected:
         LoadTables();
         XTimeManager::SetServerTime(T0);
         XEconomySetup::Install();
-        // The store must outlive the writer thread, which the data manager stops on its way out;
-        // singletons end in reverse creation order.
-        VLSaveData::SP();
         StartData();
         for (int e = static_cast<int>(XEvent::CB_Gold); e <= static_cast<int>(XEvent::CB_CertificateBuy); ++e) {
             XEvent ev = static_cast<XEvent>(e);
