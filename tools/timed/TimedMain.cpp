@@ -2,6 +2,8 @@
 // Exit codes: 0 stopped, 1 could not serve, 2 bad usage.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -22,7 +24,8 @@ int main(int argc, char** argv) {
     std::string listen = "127.0.0.1:8443", keyFile;
     timed::Options o;
     cli.add_option("--listen", listen, "HOST:PORT to listen on (IPv6 as [::1]:8443)")->capture_default_str();
-    cli.add_option("--cert", o.certFile, "HTTPS certificate (PEM)")->check(CLI::ExistingFile);
+    cli.add_option("--cert", o.certFile, "HTTPS certificate (PEM; default: the one scripts/make-cert.sh makes)")
+        ->check(CLI::ExistingFile);
     cli.add_option("--key", o.keyFile, "HTTPS private key (PEM)")->check(CLI::ExistingFile);
     cli.add_flag("--plain", o.plain, "serve plain HTTP (loopback addresses only)");
     cli.add_option("--cipher-key-file", keyFile,
@@ -34,6 +37,20 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         int code = cli.exit(e);
         return code == 0 ? 0 : 2;
+    }
+    // Without --cert/--key, the pair the setup script makes is used when it is there.
+    if (!o.plain && o.certFile.empty() && o.keyFile.empty()) {
+        std::string base;
+        if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+            base = xdg;
+        else if (const char* home = std::getenv("HOME"); home && *home)
+            base = std::string(home) + "/.config";
+        std::error_code ec;
+        std::string cert = base + "/monsterschool/timed-cert.pem", key = base + "/monsterschool/timed-key.pem";
+        if (!base.empty() && std::filesystem::is_regular_file(cert, ec) && std::filesystem::is_regular_file(key, ec)) {
+            o.certFile = cert;
+            o.keyFile = key;
+        }
     }
     auto hp = eng::ParseHostPort(listen);
     if (!hp) {
