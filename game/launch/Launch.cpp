@@ -1,0 +1,35 @@
+#include "game/launch/Launch.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#if __has_include("game/event/XEventManager.h") // TEMPORARY until the game event bus lands
+#define MS_HAVE_XEVENT 1
+#include "game/event/XEventManager.h"
+#endif
+
+namespace {
+void BuildLaunchScene(eng::Scene&) {
+    auto* cam = eng::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<eng::Camera>();
+}
+} // namespace
+
+void Launch::RegisterGame() {
+    VLLaunchApp::Register(ASSEMBLY_NAME, CLASS_NAME, [] { return std::make_unique<Launch>(); });
+    eng::SceneManager::RegisterScene(LAUNCH_SCENE, BuildLaunchScene);
+}
+
+void Launch::StartUp() {
+    // Single touch and the JSON mapping are properties of our own input module and record field
+    // tables; nothing to switch here.
+#ifdef MS_HAVE_XEVENT
+    XEventManager::Init(XEvent::MaxNum);
+#endif
+    eng::Log::Info("launch: game managers initialised");
+}
