@@ -10,12 +10,14 @@
 #include "game/config/XAtlasManager.h"
 #include "game/config/XDBConfigManager.h"
 #include "game/event/XEventManager.h"
+#include "game/launch/LaunchBehaviour.h"
 
 namespace {
 void BuildLaunchScene(eng::Scene&) {
     auto* cam = eng::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<eng::Camera>();
+    eng::GameObject::Create("Launch")->AddComponent<LaunchBehaviour>();
 }
 } // namespace
 
