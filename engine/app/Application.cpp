@@ -75,13 +75,18 @@ void Application::RequestQuit(int exitCode) {
 
 bool Application::QuitRequested() const { return m_QuitRequested; }
 
-void Application::MarkCountdownStart() { m_CountdownStart = Time::RealtimeSinceStartup(); }
+void Application::MarkCountdownStart() {
+    if (m_CountdownStarted) return;
+    m_CountdownStarted = true;
+    m_CountdownStart = Time::RealtimeSinceStartup();
+}
 
 double Application::SecondsSinceCountdown() const { return Time::RealtimeSinceStartup() - m_CountdownStart; }
 
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
-    MarkCountdownStart();
+    m_CountdownStarted = false;
+    if (!m_Options.deferCountdown) MarkCountdownStart();
     int64_t frames = 0;
     auto last = Clock::now();
     while (!m_QuitRequested) {
@@ -100,7 +105,8 @@ int Application::Run() {
         RunFrame(dt);
         ++frames;
         if (m_Options.maxFrames >= 0 && frames >= m_Options.maxFrames) break;
-        if (m_Options.maxSeconds >= 0.0 && SecondsSinceCountdown() + 1e-9 >= m_Options.maxSeconds) break;
+        if (m_Options.maxSeconds >= 0.0 && m_CountdownStarted && SecondsSinceCountdown() + 1e-9 >= m_Options.maxSeconds)
+            break;
         if (m_Options.fixedDt <= 0.0f && m_Options.targetFps > 0) {
             auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / m_Options.targetFps));
             std::this_thread::sleep_until(frameEnd);
@@ -146,6 +152,7 @@ void Application::Reset() {
     m_Listeners.clear();
     m_QuitRequested = false;
     m_ExitCode = 0;
+    m_CountdownStarted = false;
     m_Focused = true;
     m_Paused = false;
     m_Options = Options{};

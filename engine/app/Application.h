@@ -27,6 +27,9 @@ public:
         bool headless = true;
         int64_t maxFrames = -1;   // stop after this many frames (-1: no limit)
         double maxSeconds = -1.0; // stop after this many simulated seconds from the countdown mark
+        // The seconds limit waits for MarkCountdownStart() (the game marks the end of start-up, so
+        // a slow network answer does not eat a headless run's simulated time).
+        bool deferCountdown = false;
         float fixedDt = 0.0f;     // > 0: every frame advances by exactly this; 0: real clock
         int targetFps = 60;
     };
@@ -48,8 +51,10 @@ public:
 
     void RequestQuit(int exitCode = 0);
     bool QuitRequested() const;
-    // The seconds limit counts from here (by default from the start of Run).
+    // The seconds limit counts from here (by default from the start of Run). Only the first mark
+    // after Run starts counts.
     void MarkCountdownStart();
+    bool CountdownStarted() const { return m_CountdownStarted; }
     double SecondsSinceCountdown() const;
 
     // Platform notifications. The window reports focus before pause: minimising sends
@@ -83,6 +88,7 @@ private:
     bool m_QuitRequested = false;
     int m_ExitCode = 0;
     double m_CountdownStart = 0.0;
+    bool m_CountdownStarted = false;
 };
 
 } // namespace eng

@@ -1,5 +1,6 @@
 #include "game/launch/LaunchBehaviour.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineHost.h"
@@ -41,6 +42,8 @@ void LaunchBehaviour::Retry() {
 }
 
 void LaunchBehaviour::onTimeCompleted(bool ok) {
+    // A headless run's --seconds counts from here: the main scene or the network-error panel.
+    eng::Application::Get().MarkCountdownStart();
     if (!ok) {
         s_NetworkError = true;
         eng::Log::Warn("launch: no answer from the time service; the player data stays unloaded");

@@ -80,6 +80,7 @@ int RunGame(const RunOptions& o) {
     appOptions.maxFrames = o.frames;
     appOptions.maxSeconds = o.seconds;
     appOptions.fixedDt = o.fixedDt;
+    appOptions.deferCountdown = true; // the launch flow marks the end of start-up
     auto& app = eng::Application::Get();
     app.Configure(appOptions);
     app.InstallSignalHandlers();

@@ -71,6 +71,21 @@ TEST_F(ApplicationTest, FixedStepAdvancesBothClocksAndStopsAtTheLimit) {
     EXPECT_TRUE(quitHeard);
 }
 
+TEST_F(ApplicationTest, DeferredCountdownStartsAtTheMark) {
+    auto& app = eng::Application::Get();
+    eng::Application::Options o;
+    o.fixedDt = 0.5f;
+    o.maxSeconds = 1.0;
+    o.deferCountdown = true;
+    app.Configure(o);
+    int frames = 0;
+    app.AddStageHandler(eng::FrameStage::Render, [&](float) {
+        if (++frames == 4) app.MarkCountdownStart();
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(frames, 6) << "two frames of 0.5 s after the mark in frame 4";
+}
+
 TEST_F(ApplicationTest, QuitRequestEndsTheLoopWithItsCode) {
     auto& app = eng::Application::Get();
     eng::Application::Options o;
