@@ -16,12 +16,8 @@
 #include "framework/core/VLArgs.h"
 #include "framework/director/VLLaunchApp.h"
 #include "framework/director/VLRoutineManager.h"
-// TEMPORARY until the scheduler and tag bus land: keeps main building.
-#if __has_include("framework/event/VLEventManager.h") && __has_include("framework/schedule/VLSchedule.h")
-#define MS_HAVE_BUSES 1
 #include "framework/event/VLEventManager.h"
 #include "framework/schedule/VLSchedule.h"
-#endif
 #include "framework/ui/VLUICanvas.h"
 
 namespace {
@@ -102,10 +98,8 @@ void VLDirector::Init() {
 
     // 3. Framework singletons, in this order.
     VLRoutineManager::Create(routines);
-#ifdef MS_HAVE_BUSES
     VLEventManager::SP();
     VLSchedule::SP();
-#endif
     eng::Log::Info("director: framework singletons created");
 
     // 4. Scene changes set up the main camera.
@@ -169,31 +163,21 @@ void VLDirector::OnActiveSceneChanged(eng::Scene* /*oldScene*/, eng::Scene* newS
 }
 
 void VLDirector::OnPause(bool paused) {
-#ifdef MS_HAVE_BUSES
     bool focused = eng::Application::Get().HasFocus();
     if (focused && !paused) {
         VLEventManager::SP()->ExecuteEvent(Application_EnterForeground, VLArgs());
     } else if (!focused && paused) {
         VLEventManager::SP()->ExecuteEvent(Application_EnterBackground, VLArgs());
     }
-#else
-    (void)paused;
-#endif
 }
 
 void VLDirector::OnQuit() {
-#ifdef MS_HAVE_BUSES
     VLEventManager::SP()->ExecuteEvent(Application_EnterBackground, VLArgs());
-#endif
 }
 
 void VLDirector::MainLoop(float dt) {
-#ifdef MS_HAVE_BUSES
     VLEventManager::SP()->Update();
     VLSchedule::SP()->Update(dt);
-#else
-    (void)dt;
-#endif
     // The audio manager's update joins here, after the scheduler.
 }
 

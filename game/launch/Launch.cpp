@@ -7,10 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#if __has_include("game/event/XEventManager.h") // TEMPORARY until the game event bus lands
-#define MS_HAVE_XEVENT 1
 #include "game/event/XEventManager.h"
-#endif
 
 namespace {
 void BuildLaunchScene(eng::Scene&) {
@@ -28,8 +25,6 @@ void Launch::RegisterGame() {
 void Launch::StartUp() {
     // Single touch and the JSON mapping are properties of our own input module and record field
     // tables; nothing to switch here.
-#ifdef MS_HAVE_XEVENT
     XEventManager::Init(XEvent::MaxNum);
-#endif
     eng::Log::Info("launch: game managers initialised");
 }

@@ -15,6 +15,8 @@
 #include "framework/director/VLLaunchApp.h"
 #include "framework/director/VLLayoutSafeArea.h"
 #include "framework/director/VLRoutineManager.h"
+#include "framework/event/VLEventManager.h"
+#include "framework/schedule/VLSchedule.h"
 #include "framework/ui/VLUICanvas.h"
 
 namespace {
@@ -161,6 +163,57 @@ TEST_F(VLDirectorTest, MissingLaunchClassStopsAfterTheSingletons) {
     }
     EXPECT_NE(VLRoutineManager::SP(), nullptr);
     EXPECT_NE(VLDirector::SP()->UICanvas(), nullptr);
+}
+
+struct TagLog {
+    std::vector<std::string> tags;
+    void On(const std::string& tag, const VLArgs& args) {
+        EXPECT_TRUE(args.Empty());
+        tags.push_back(tag);
+    }
+};
+
+TEST_F(VLDirectorTest, LifecycleNotificationsBecomeTags) {
+    VLDirector::Create();
+    TagLog log;
+    for (const char* tag : {VLDirector::Application_EnterBackground, VLDirector::Application_EnterForeground,
+                            VLDirector::Application_Exite}) {
+        VLEventManager::SP()->AddEvent(tag, VLEventHandler(&log, &TagLog::On), &log);
+    }
+    auto& app = eng::Application::Get();
+    app.NotifyPause(true); // still focused: nothing
+    EXPECT_TRUE(log.tags.empty());
+    app.NotifyFocus(false);
+    app.NotifyPause(true);
+    app.NotifyFocus(true);
+    app.NotifyPause(false);
+    app.NotifyFocus(false);
+    app.NotifyPause(false); // unfocused and resumed: nothing
+    EXPECT_EQ(log.tags, (std::vector<std::string>{"Application_EnterBackground", "Application_EnterForeground"}));
+    log.tags.clear();
+    eng::Application::Options o;
+    o.fixedDt = 0.1f;
+    o.maxFrames = 1;
+    app.Configure(o);
+    app.Run(); // quitting sends the background tag, never the exit tag
+    EXPECT_EQ(log.tags, std::vector<std::string>{"Application_EnterBackground"});
+}
+
+struct Ticker {
+    std::vector<float> dts;
+    void Tick(float dt) { dts.push_back(dt); }
+};
+
+TEST_F(VLDirectorTest, MainLoopDrivesTheSchedulerEachFrame) {
+    VLDirector::Create();
+    Ticker t;
+    VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(&t, &Ticker::Tick), &t, false);
+    auto& app = eng::Application::Get();
+    app.RunFrame(0.25f);
+    app.RunFrame(0.5f);
+    EXPECT_EQ(t.dts, (std::vector<float>{0.25f, 0.5f}));
+    VLSchedule::SP()->RemoveAllSchedule(&t);
+    app.RunFrame(0.5f);
 }
 
 } // namespace
