@@ -90,9 +90,7 @@ public:
 
 protected:
     // What a close button bound to the controller does: asks for this screen to be hidden.
-    virtual void clickCloseUI() {
-        VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIHide, VLArgs::Of(m_uivo.UIID));
-    }
+    virtual void clickCloseUI() { VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIHide, VLArgs::Of(m_uivo.UIID)); }
     virtual void created() {}
     virtual void destoryed() {}
     virtual void showed() {}

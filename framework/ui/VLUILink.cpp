@@ -9,7 +9,8 @@ void VLUILink::Awake() {
     VLUIBaseCtrl* ctrl = VLUIMananger::SP()->GetUICtrl(m_UIID);
     if (!ctrl) {
         // The object stays an ordinary scene object; nothing drives it.
-        eng::Log::Error("[ERROR] VLUILink on '{}': no screen is registered under ui {}", GetGameObject()->GetName(), m_UIID);
+        eng::Log::Error("[ERROR] VLUILink on '{}': no screen is registered under ui {}", GetGameObject()->GetName(),
+                        m_UIID);
         return;
     }
     ctrl->Link(GetGameObject());

@@ -33,7 +33,8 @@ VLUIMananger::~VLUIMananger() {
 }
 
 void VLUIMananger::RegisterUICtrl(int32_t uiName, std::shared_ptr<VLUIBaseCtrl> ctrl) {
-    if (!ctrl) throw std::invalid_argument("VLUIMananger::RegisterUICtrl: null controller for ui " + std::to_string(uiName));
+    if (!ctrl)
+        throw std::invalid_argument("VLUIMananger::RegisterUICtrl: null controller for ui " + std::to_string(uiName));
     if (!m_UIDics.emplace(uiName, std::move(ctrl)).second) {
         throw std::logic_error("VLUIMananger::RegisterUICtrl: ui " + std::to_string(uiName) + " registered twice");
     }
@@ -97,7 +98,8 @@ void VLUIMananger::AddDeferredAction(const Action& action) {
     if (!action) throw std::invalid_argument("VLUIMananger::AddDeferredAction: empty action");
     if (m_Running) {
         auto it = std::find(m_DeferredActions.begin(), m_DeferredActions.end(), action);
-        const bool stillToRun = it != m_DeferredActions.end() && static_cast<size_t>(it - m_DeferredActions.begin()) > m_RunIndex;
+        const bool stillToRun =
+            it != m_DeferredActions.end() && static_cast<size_t>(it - m_DeferredActions.begin()) > m_RunIndex;
         if (!stillToRun && !Contains(m_RequestedWhileRunning, action)) m_RequestedWhileRunning.push_back(action);
         return;
     }

@@ -54,7 +54,8 @@ void MeiLiSkill::UnExecute() {
         tracked = nullptr;
     }
     m_ClassroomDesks = Seats{};
-    if (m_Running && VLSchedule::Exists()) VLSchedule::SP()->RemoveSchedule(VLLoopHandler(this, &MeiLiSkill::Check), this);
+    if (m_Running && VLSchedule::Exists())
+        VLSchedule::SP()->RemoveSchedule(VLLoopHandler(this, &MeiLiSkill::Check), this);
     m_Running = false;
     XSkill::UnExecute();
 }
@@ -62,7 +63,8 @@ void MeiLiSkill::UnExecute() {
 void MeiLiSkill::Destroy() {
     for (auto& tracked : m_Monsters) tracked = nullptr;
     m_ClassroomDesks = Seats{};
-    if (m_Running && VLSchedule::Exists()) VLSchedule::SP()->RemoveSchedule(VLLoopHandler(this, &MeiLiSkill::Check), this);
+    if (m_Running && VLSchedule::Exists())
+        VLSchedule::SP()->RemoveSchedule(VLLoopHandler(this, &MeiLiSkill::Check), this);
     m_Running = false;
     XSkill::Destroy();
 }

@@ -30,6 +30,7 @@ std::unique_ptr<XBuffFragment> XBuffBaseFactroy::CreateBuffFragment(const XBuffV
 
 std::unique_ptr<XBuffFragment> XBuffBaseFactroy::CreateBuffFragment(int32_t buffID) {
     const XBuffVo* vo = XBuffVoCfgMgr::SP()->GetConfig(buffID);
-    if (!vo) throw std::invalid_argument("XBuffBaseFactroy: buff " + std::to_string(buffID) + " is not in the buff table");
+    if (!vo)
+        throw std::invalid_argument("XBuffBaseFactroy: buff " + std::to_string(buffID) + " is not in the buff table");
     return CreateBuffFragment(vo);
 }

@@ -27,6 +27,7 @@ void XBuffManager::DestroyBuffSystem(XBuffSystem* system) {
     list.pop_back();
     system->RemoveAllBuff();
     system->ClearConflictBuffs();
-    auto owned = std::find_if(mgr->m_Owned.begin(), mgr->m_Owned.end(), [&](const auto& p) { return p.get() == system; });
+    auto owned =
+        std::find_if(mgr->m_Owned.begin(), mgr->m_Owned.end(), [&](const auto& p) { return p.get() == system; });
     mgr->m_Owned.erase(owned);
 }

@@ -29,7 +29,8 @@ void XSkillFactroy::Clear() { Creators().clear(); }
 std::unique_ptr<XSkill> XSkillFactroy::Create(int32_t skillID) {
     if (skillID <= 0) return nullptr;
     const XSkillVo* vo = XSkillVoCfgMgr::SP()->GetConfig(skillID);
-    if (!vo) throw std::invalid_argument("XSkillFactroy: skill " + std::to_string(skillID) + " is not in the skill table");
+    if (!vo)
+        throw std::invalid_argument("XSkillFactroy: skill " + std::to_string(skillID) + " is not in the skill table");
     auto it = Creators().find(vo->FactroyID());
     if (it == Creators().end()) {
         throw std::invalid_argument("XSkillFactroy: skill " + std::to_string(skillID) + " has skill class " +

@@ -270,7 +270,8 @@ TEST_F(VLUIManangerTest, RegistryErrorsAndUnknownIds) {
 
 TEST_F(VLUIManangerTest, MissingOrWrongTemplateLeavesTheScreenUnloaded) {
     int errors = 0;
-    int listener = eng::Log::AddListener([&](eng::Log::Level l, const std::string&) { errors += l == eng::Log::Level::Error; });
+    int listener =
+        eng::Log::AddListener([&](eng::Log::Level l, const std::string&) { errors += l == eng::Log::Level::Error; });
     missingTemplate = A;
     wrongTemplate = B;
     EXPECT_EQ(Send(VLUIEvent::UIShow, VLArgs::Of(A)), Log{});
@@ -299,7 +300,8 @@ TEST_F(VLUIManangerTest, LinkAdoptsASceneObjectAsTheShownView) {
     EXPECT_FALSE(loaded);
 
     int errors = 0;
-    int listener = eng::Log::AddListener([&](eng::Log::Level l, const std::string&) { errors += l == eng::Log::Level::Error; });
+    int listener =
+        eng::Log::AddListener([&](eng::Log::Level l, const std::string&) { errors += l == eng::Log::Level::Error; });
     eng::GameObject::Create("Stray")->AddComponent<VLUILink>(int32_t{40000});
     EXPECT_EQ(errors, 1);
     eng::Log::RemoveListener(listener);
@@ -319,7 +321,7 @@ TEST_F(VLUIManangerDeferredTest, RepeatedRequestsRunOnceOnTheNextPassAndThenTheE
     ASSERT_NE(Entry(), nullptr);
     EXPECT_TRUE(Entry()->IsPaused());
     for (int i = 0; i < 3; ++i) a->Defer({a, &TestCtrl::Refresh});
-    a->Defer({a, &TestCtrl::Poke}); // another method of the same object
+    a->Defer({a, &TestCtrl::Poke});    // another method of the same object
     b->Defer({b, &TestCtrl::Refresh}); // the same method of another object
     EXPECT_EQ(mgr->PendingDeferredActions(), 3u);
     EXPECT_FALSE(Entry()->IsPaused());
