@@ -12,6 +12,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SingletonRegistry.h"
+#include "framework/assets/VLAssetsMananger.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/schedule/VLSchedule.h"
 #include "framework/ui/VLUICanvas.h"
@@ -305,6 +306,35 @@ TEST_F(VLUIManangerTest, LinkAdoptsASceneObjectAsTheShownView) {
     eng::GameObject::Create("Stray")->AddComponent<VLUILink>(int32_t{40000});
     EXPECT_EQ(errors, 1);
     eng::Log::RemoveListener(listener);
+}
+
+TEST_F(VLUIManangerTest, ViewsComeFromTheTemplatesOfTheAssetTable) {
+    VLUIViewLoader::SetHook(nullptr);
+    eng::Prefabs::Register("UI/Probe", [](eng::GameObject* parent) {
+        auto* go = eng::GameObject::Create("Probe", parent);
+        go->AddComponent<TestView>();
+        return go;
+    });
+    ASSERT_TRUE(VLAssetsMananger::SP()->Register(VLAssetsMananger::FACTROY_OBJECT, 50003, "UI/Probe"));
+    ASSERT_TRUE(VLAssetsMananger::SP()->Register(VLAssetsMananger::FACTROY_OBJECT, 50004, "UI/Nothing"));
+    TestCtrl* listed = Register(50003);
+    TestCtrl* broken = Register(50004);
+    TestCtrl* unlisted = Register(50005);
+
+    EXPECT_EQ(Send(VLUIEvent::UIShow, VLArgs::Of(int32_t{50003})), (Log{"50003:created", "50003:showed:none"}));
+    EXPECT_EQ(ViewObject(listed)->GetName(), "Probe");
+    Send(VLUIEvent::UIDestory, VLArgs::Of(int32_t{50003}));
+    EXPECT_EQ(Send(VLUIEvent::UIShow, VLArgs::Of(int32_t{50003})), (Log{"50003:created", "50003:showed:none"}));
+
+    int errors = 0;
+    int listener =
+        eng::Log::AddListener([&](eng::Log::Level l, const std::string&) { errors += l == eng::Log::Level::Error; });
+    EXPECT_EQ(Send(VLUIEvent::UIShow, VLArgs::Of(int32_t{50004})), Log{});
+    EXPECT_EQ(Send(VLUIEvent::UIShow, VLArgs::Of(int32_t{50005})), Log{});
+    eng::Log::RemoveListener(listener);
+    EXPECT_GE(errors, 2);
+    EXPECT_FALSE(broken->IsUILoaded());
+    EXPECT_FALSE(unlisted->IsUILoaded());
 }
 
 class VLUIManangerDeferredTest : public VLUIManangerTest {
