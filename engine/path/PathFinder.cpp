@@ -18,14 +18,15 @@ int Octile(int x0, int y0, int x1, int y1) {
     return STRAIGHT * std::max(dx, dy) + (DIAGONAL - STRAIGHT) * std::min(dx, dy);
 }
 
-// Min-heap order: lower f, then lower h (closer to the goal), then earlier insertion.
+// Min-heap order: lower f, then lower h (closer to the goal), then earlier insertion, packed
+// into one key so that the heap compares a single integer.
 struct Worse {
-    template <typename T> bool operator()(const T& a, const T& b) const {
-        if (a.f != b.f) return a.f > b.f;
-        if (a.h != b.h) return a.h > b.h;
-        return a.seq > b.seq;
-    }
+    template <typename T> bool operator()(const T& a, const T& b) const { return a.key > b.key; }
 };
+uint64_t Key(int f, int h, uint32_t seq) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(f) & 0xFFFFFu) << 44) |
+           (static_cast<uint64_t>(static_cast<uint32_t>(h) & 0xFFFFFu) << 24) | (seq & 0xFFFFFFu);
+}
 
 // Straight, then diagonal neighbours, in a fixed order.
 constexpr int DX[8] = {1, 0, -1, 0, 1, -1, -1, 1};
@@ -72,7 +73,7 @@ PathResult PathFinder::Find(const GridGraph& g, Vec2 start, Vec2 goal, bool smoo
     touch(startNode);
     m_G[static_cast<size_t>(startNode)] = 0;
     int h0 = Octile(sx, sy, gx, gy);
-    m_Heap.push_back({h0, h0, seq++, startNode});
+    m_Heap.push_back({Key(h0, h0, seq++), h0, startNode});
     int best = startNode;
     int bestH = h0;
     bool reached = false;
@@ -106,7 +107,7 @@ PathResult PathFinder::Find(const GridGraph& g, Vec2 start, Vec2 goal, bool smoo
             m_G[static_cast<size_t>(nn)] = ng;
             m_Parent[static_cast<size_t>(nn)] = cur.node;
             const int h = Octile(nx, ny, gx, gy);
-            m_Heap.push_back({ng + h, h, seq++, nn});
+            m_Heap.push_back({Key(ng + h, h, seq++), h, nn});
             std::push_heap(m_Heap.begin(), m_Heap.end(), Worse{});
         }
     }
@@ -138,14 +139,9 @@ PathResult PathFinder::Find(const GridGraph& g, Vec2 start, Vec2 goal, bool smoo
         out.push_back(raw.front());
         size_t i = 0;
         while (i + 1 < raw.size()) {
-            // The farthest waypoint in sight; the first and last legs may start or end off-grid-centre.
+            // String pulling: walk on while the next waypoint is still in sight of the anchor.
             size_t j = i + 1;
-            for (size_t k = raw.size() - 1; k > i + 1; --k) {
-                if (g.LineOfSight(raw[i], raw[k])) {
-                    j = k;
-                    break;
-                }
-            }
+            while (j + 1 < raw.size() && g.LineOfSight(raw[i], raw[j + 1])) ++j;
             out.push_back(raw[j]);
             i = j;
         }

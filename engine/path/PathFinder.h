@@ -29,9 +29,8 @@ public:
 
 private:
     struct Open {
-        int f;
+        uint64_t key; // f, h and insertion order
         int h;
-        uint32_t seq;
         int node;
     };
     std::vector<int> m_G;
