@@ -52,7 +52,8 @@ public:
     void MarkCountdownStart();
     double SecondsSinceCountdown() const;
 
-    // Platform notifications (the window forwards minimise/restore/focus changes).
+    // Platform notifications. The window reports focus before pause: minimising sends
+    // NotifyFocus(false) then NotifyPause(true); restoring NotifyFocus(true) then NotifyPause(false).
     void NotifyPause(bool paused);
     void NotifyFocus(bool focused);
     bool HasFocus() const { return m_Focused; }

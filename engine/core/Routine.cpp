@@ -55,8 +55,8 @@ bool Routine::StepHandle(Handle h, float scaledDt, float realDt, bool first) {
 
 bool Routine::Step(float scaledDt, float realDt) {
     if (Done()) return false;
-    bool first = !m_Begun;
-    m_Begun = true;
+    bool first = !m_Handle.promise().begun;
+    m_Handle.promise().begun = true;
     return StepHandle(m_Handle, scaledDt, realDt, first);
 }
 

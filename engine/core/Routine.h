@@ -36,6 +36,7 @@ public:
         std::function<bool()> condition;
         Handle child;
         std::exception_ptr error;
+        bool begun = false;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -96,7 +97,6 @@ private:
     static bool StepHandle(Handle h, float scaledDt, float realDt, bool first);
 
     Handle m_Handle;
-    bool m_Begun = false;
 };
 
 } // namespace eng

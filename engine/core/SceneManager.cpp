@@ -14,8 +14,6 @@ namespace {
 
 struct State {
     std::map<std::string, SceneManager::SceneBuilder> builders;
-    std::unique_ptr<Scene> persistent;
-    std::unique_ptr<Scene> active;
     std::string pendingLoad;
     bool hasPendingLoad = false;
     int nextHandle = 1;
@@ -26,6 +24,9 @@ struct State {
     bool startsHaveHoles = false;
     bool updatesHaveHoles = false;
     std::vector<Object*> destroyQueue;
+    // Last, so that at process exit the scenes end while the lists above still exist.
+    std::unique_ptr<Scene> persistent;
+    std::unique_ptr<Scene> active;
 };
 
 State& S() {

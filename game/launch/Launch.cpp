@@ -1,0 +1,30 @@
+#include "game/launch/Launch.h"
+
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "game/event/XEventManager.h"
+
+namespace {
+void BuildLaunchScene(eng::Scene&) {
+    auto* cam = eng::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<eng::Camera>();
+}
+} // namespace
+
+void Launch::RegisterGame() {
+    VLLaunchApp::Register(ASSEMBLY_NAME, CLASS_NAME, [] { return std::make_unique<Launch>(); });
+    eng::SceneManager::RegisterScene(LAUNCH_SCENE, BuildLaunchScene);
+}
+
+void Launch::StartUp() {
+    // Single touch and the JSON mapping are properties of our own input module and record field
+    // tables; nothing to switch here.
+    XEventManager::Init(XEvent::MaxNum);
+    eng::Log::Info("launch: game managers initialised");
+}
