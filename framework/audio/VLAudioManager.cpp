@@ -1,7 +1,5 @@
 #include "framework/audio/VLAudioManager.h"
 
-#include <stdexcept>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,7 +16,11 @@ int ClampVolume(int v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
 } // namespace
 
 VLAudioManager* VLAudioManager::Create(eng::GameObject* audioRoot) {
-    if (g_Instance) throw std::logic_error("VLAudioManager is already created");
+    if (g_Instance) {
+        // Made early through SP(): new players go on the director's object from now on.
+        if (audioRoot) g_Instance->m_AudioRoot = audioRoot;
+        return g_Instance;
+    }
     g_Instance = new VLAudioManager(audioRoot);
     eng::SingletonRegistry::Register([] {
         delete g_Instance;
@@ -45,9 +47,7 @@ VLAudioManager::~VLAudioManager() {
     }
     m_Head = nullptr;
     if (m_Music) m_Music->Destroy();
-    if (m_OwnsRoot) {
-        if (eng::GameObject* root = m_AudioRoot.Get()) eng::Destroy(root);
-    }
+    if (eng::GameObject* own = m_OwnRoot.Get()) eng::Destroy(own);
 }
 
 void VLAudioManager::SetClipProvider(ClipProvider provider) {
@@ -73,7 +73,7 @@ eng::GameObject* VLAudioManager::Root() {
     root->SetHiddenInHierarchy(true);
     eng::SceneManager::DontDestroyOnLoad(root);
     m_AudioRoot = root;
-    m_OwnsRoot = true;
+    m_OwnRoot = root;
     return root;
 }
 

@@ -22,7 +22,8 @@ class VLAudioManager {
 public:
     using ClipProvider = std::function<std::shared_ptr<eng::AudioClip>(int assetId)>;
 
-    // The director's creation step; throws if the manager already exists.
+    // The director's creation step. When the manager already exists (made early through SP()),
+    // it is returned and the given root carries its players from then on.
     static VLAudioManager* Create(eng::GameObject* audioRoot);
     // The manager; made on first use (with its own hidden root) when the director has not made it.
     static VLAudioManager* SP();
@@ -70,5 +71,5 @@ private:
     int m_SoundVolume = 100;
     VLBaseAudio* m_Head = nullptr;
     ClipProvider m_ClipProvider;
-    bool m_OwnsRoot = false;
+    eng::Ref<eng::GameObject> m_OwnRoot; // made by the manager itself when it had no root
 };

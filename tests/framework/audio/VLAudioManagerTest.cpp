@@ -200,7 +200,11 @@ TEST_F(VLAudioManagerTest, ComponentStopDoesNothingInOnecMode) {
     EXPECT_TRUE(m_Mgr->TrackedEffects().empty());
 }
 
-TEST_F(VLAudioManagerTest, CreatingTwiceIsAnError) { EXPECT_THROW(VLAudioManager::Create(m_Root), std::logic_error); }
+TEST_F(VLAudioManagerTest, CreatingAgainKeepsTheOneManager) {
+    auto* other = eng::GameObject::Create("other");
+    EXPECT_EQ(VLAudioManager::Create(other), m_Mgr);
+    EXPECT_EQ(m_Mgr->AudioRoot(), other);
+}
 
 TEST(VLSynthSoundsTest, EveryGameSoundIsShortOrAQuietLoop) {
     for (int id : VLSynthSounds::Ids()) {
