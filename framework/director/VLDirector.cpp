@@ -13,6 +13,7 @@
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "framework/audio/VLAudioManager.h"
 #include "framework/core/VLArgs.h"
 #include "framework/director/VLLaunchApp.h"
 #include "framework/director/VLRoutineManager.h"
@@ -100,6 +101,8 @@ void VLDirector::Init() {
     VLRoutineManager::Create(routines);
     VLEventManager::SP();
     VLSchedule::SP();
+    // The asset registry is created here, before the audio manager, once it exists.
+    VLAudioManager::Create(go);
     eng::Log::Info("director: framework singletons created");
 
     // 4. Scene changes set up the main camera.
@@ -178,7 +181,7 @@ void VLDirector::OnQuit() {
 void VLDirector::MainLoop(float dt) {
     VLEventManager::SP()->Update();
     VLSchedule::SP()->Update(dt);
-    // The audio manager's update joins here, after the scheduler.
+    VLAudioManager::SP()->Update();
 }
 
 int VLDirector::AddSceneIsReadyMethod(Notification handler) {
