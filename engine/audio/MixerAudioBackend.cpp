@@ -64,6 +64,7 @@ int MixerAudioBackend::Play(const std::shared_ptr<const AudioClip>& clip, bool l
     m_Owner[static_cast<size_t>(ch)] = id;
     m_Channel[id] = ch;
     m_Playing[static_cast<size_t>(ch)] = clip;
+    m_Paused[static_cast<size_t>(ch)] = false;
     Mix_Volume(ch, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
     return id;
 }
@@ -75,14 +76,21 @@ void MixerAudioBackend::Stop(int voice) {
     Mix_HaltChannel(ch);
     m_Owner[static_cast<size_t>(ch)] = 0;
     m_Playing[static_cast<size_t>(ch)].reset();
+    m_Paused[static_cast<size_t>(ch)] = false;
 }
 
 void MixerAudioBackend::Pause(int voice) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) {
+        Mix_Pause(ch);
+        m_Paused[static_cast<size_t>(ch)] = true;
+    }
 }
 
 void MixerAudioBackend::Resume(int voice) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) {
+        Mix_Resume(ch);
+        m_Paused[static_cast<size_t>(ch)] = false;
+    }
 }
 
 void MixerAudioBackend::SetVolume(int voice, float volume) {
@@ -91,7 +99,9 @@ void MixerAudioBackend::SetVolume(int voice, float volume) {
 
 bool MixerAudioBackend::IsPlaying(int voice) {
     int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+    // Our own flag: the mixer records a pause as its tick count, which reads as "not paused"
+    // in the first millisecond after the audio subsystem starts.
+    return ch >= 0 && Mix_Playing(ch) && !m_Paused[static_cast<size_t>(ch)];
 }
 
 int MixerAudioBackend::ActiveVoices() { return Mix_Playing(-1); }

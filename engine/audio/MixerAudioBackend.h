@@ -36,6 +36,7 @@ private:
     std::unordered_map<int, int> m_Channel;                 // channel per voice id
     // Clips stay alive while a channel may still read them.
     std::vector<std::shared_ptr<const AudioClip>> m_Playing = std::vector<std::shared_ptr<const AudioClip>>(CHANNELS);
+    std::vector<bool> m_Paused = std::vector<bool>(CHANNELS, false);
     bool m_WarnedFull = false;
 };
 

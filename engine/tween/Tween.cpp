@@ -88,7 +88,7 @@ bool Tween::TargetAlive() const { return !m_HasTarget || (m_Target && m_Target->
 
 float Tween::FullDuration() const { return m_Loops < 0 ? m_Duration : m_Duration * static_cast<float>(m_Loops); }
 
-float Tween::Ease(float t) const {
+float Tween::EaseProgress(float t) const {
     if (m_Curve) return m_Curve->Evaluate(t);
     return EaseEvaluate(m_Ease, t);
 }
@@ -106,7 +106,7 @@ void Tween::RenderLocal(float localTime, int loopIndex) {
         t = 1.0f - t;
         localTime = m_Duration - localTime;
     }
-    Apply(Ease(t), localTime);
+    Apply(EaseProgress(t), localTime);
 }
 
 void Tween::Render(float position, bool allowWrap) {

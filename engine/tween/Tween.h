@@ -95,7 +95,7 @@ private:
     void Advance(float dt);
     void Render(float position, bool allowWrap);
     void RenderLocal(float localTime, int loopIndex);
-    float Ease(float t) const;
+    float EaseProgress(float t) const;
     void EnsureStarted();
     void Finish();
     void DoKill();
