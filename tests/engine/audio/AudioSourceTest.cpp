@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioBackend.h"
@@ -12,6 +14,7 @@
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SingletonRegistry.h"
 #include "engine/core/Time.h"
@@ -113,6 +116,25 @@ TEST_F(AudioSourceTest, WavRoundTripAndBadFiles) {
     eng::Log::RemoveListener(id);
     EXPECT_NE(logged.find("[ERROR] broken.wav"), std::string::npos);
     EXPECT_NE(logged.find("float.wav"), std::string::npos);
+}
+
+TEST_F(AudioSourceTest, ClipsLoadThroughResourcesByNameWithoutExtension) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(::testing::TempDir()) / "ms-audio-resources";
+    fs::create_directories(root / "sounds");
+    auto wav = Tone(0.2f)->ToWav();
+    std::ofstream(root / "sounds" / "28099.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+    eng::Resources::SetRoot(root.string());
+    auto clip = eng::AudioClip::LoadResource("sounds/28099");
+    auto missing = eng::AudioClip::LoadResource("sounds/nothing");
+    auto escape = eng::AudioClip::LoadResource("../ms-audio-resources/sounds/28099");
+    eng::Resources::SetRoot(std::string(MS_SOURCE_DIR) + "/assets");
+    fs::remove_all(root);
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->Length(), 0.2f);
+    EXPECT_FALSE(missing);
+    EXPECT_FALSE(escape); // names never leave the assets folder
 }
 
 TEST(SoundSynthTest, LoopTailsWrapToTheStartAndOutputIsLimited) {

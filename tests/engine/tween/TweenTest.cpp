@@ -146,6 +146,10 @@ TEST_F(TweenTest, ReAimedFloatTweenCountsFromTheNewStart) {
     Frames(30);
     EXPECT_FLOAT_EQ(shown, 250.0f);
     EXPECT_EQ(eng::TweenManager::Get().Count(), 1u);
+    count->Goto(0.125f); // back to a quarter, paused there
+    EXPECT_NEAR(shown, 137.5f, 1e-3);
+    Frames(5);
+    EXPECT_NEAR(shown, 137.5f, 1e-3);
 }
 
 TEST_F(TweenTest, DelayKillCompleteAndYoyo) {
