@@ -52,7 +52,7 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetTarget(const Object* target) {
-    m_Target = target ? target->LifeTokenOf() : nullptr;
+    m_Target = target;
     m_HasTarget = target != nullptr;
     return *this;
 }
@@ -84,7 +84,7 @@ Tween& Tween::OnKill(Callback fn) {
     return *this;
 }
 
-bool Tween::TargetAlive() const { return !m_HasTarget || (m_Target && m_Target->alive); }
+bool Tween::TargetAlive() const { return !m_HasTarget || m_Target.Get() != nullptr; }
 
 float Tween::FullDuration() const { return m_Loops < 0 ? m_Duration : m_Duration * static_cast<float>(m_Loops); }
 

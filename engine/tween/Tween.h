@@ -9,13 +9,13 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
 namespace eng {
 
 class Object;
-struct LifeToken;
 class Sequence;
 class TweenManager;
 
@@ -119,7 +119,7 @@ private:
     bool m_InSequence = false;
     bool m_HasTarget = false;
     int m_Id = 0;
-    std::shared_ptr<LifeToken> m_Target;
+    Ref<const Object> m_Target;
     Callback m_OnStart, m_OnUpdate, m_OnComplete, m_OnKill;
 
     friend class Sequence;

@@ -101,7 +101,7 @@ int TweenManager::KillTarget(const Object* target) {
     auto all = m_Tweens;
     all.insert(all.end(), m_Added.begin(), m_Added.end());
     for (auto& t : all) {
-        if (!t->m_Killed && t->m_HasTarget && t->m_Target == target->LifeTokenOf()) {
+        if (!t->m_Killed && t->m_HasTarget && t->m_Target.Get() == target) {
             t->Kill();
             ++n;
         }
