@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -108,6 +109,39 @@ TEST_F(TweenTest, SequenceDelaysTweensAndMovesRelativelyLikeAToast) {
     EXPECT_NEAR(t->GetLocalPosition().y, 110.0f, 1e-3);
     EXPECT_FLOAT_EQ(colour.a, 0.0f);
     EXPECT_EQ(t->GetLocalPosition().x, 5.0f);
+}
+
+TEST_F(TweenTest, JoinedAndNestedTweensRunTogetherAndRewindOnRestart) {
+    auto* go = eng::GameObject::Create("card");
+    eng::Transform* t = go->GetTransform();
+    t->SetLocalScale({0.0f, 0.0f, 1.0f});
+    float tail = 0.0f;
+    auto inner = eng::Tweens::NewSequence();
+    inner->AppendInterval(0.1f).Append(eng::Tweens::Float(0.0f, 1.0f, 0.2f, [&](const float& v) { tail = v; }));
+    auto seq = eng::Tweens::NewSequence(go);
+    seq->Append(eng::Tweens::LocalMove(t, {2.0f, 0.0f, 0.0f}, 0.3f))
+        .Join(eng::Tweens::Scale(t, 1.0f, 0.3f))
+        .Append(inner);
+    seq->SetAutoKill(false);
+    EXPECT_FLOAT_EQ(seq->Duration(), 0.6f);
+    Frames(3, 0.05f);
+    EXPECT_GT(t->GetLocalPosition().x, 0.0f);
+    EXPECT_GT(t->GetLocalScale().x, 0.0f); // both move in the same frames
+    Frames(4, 0.05f);
+    EXPECT_FLOAT_EQ(t->GetLocalPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(t->GetLocalScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(tail, 0.0f); // the nested sequence waits out its interval
+    Frames(6, 0.05f);
+    EXPECT_FLOAT_EQ(tail, 1.0f);
+    EXPECT_TRUE(seq->IsComplete());
+    seq->Restart();
+    EXPECT_FLOAT_EQ(t->GetLocalPosition().x, 0.0f); // children went back to their starts
+    EXPECT_FLOAT_EQ(t->GetLocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(tail, 0.0f);
+    Frames(13, 0.05f);
+    EXPECT_FLOAT_EQ(t->GetLocalPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(tail, 1.0f);
+    EXPECT_THROW(seq->Append(inner), std::logic_error); // one sequence per tween
 }
 
 TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithoutCallbacks) {
