@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <cmath>
-#include <set>
+#include <algorithm>
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -12,11 +12,6 @@ namespace eng {
 
 namespace {
 const std::string NO_STATE;
-
-void WarnOnce(const std::string& key, const std::string& text) {
-    static std::set<std::string> warned;
-    if (warned.insert(key).second) Log::Warn("{}", text);
-}
 } // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
@@ -43,8 +38,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 int Animator::ParamIndex(const std::string& name, AnimParamType type) const {
     int i = m_Controller ? m_Controller->FindParameter(name) : -1;
     if (i < 0 || m_Controller->Parameters()[static_cast<size_t>(i)].type != type) {
-        WarnOnce((m_Controller ? m_Controller->Name() : "") + "/" + name,
-                 fmt::format("animator {}: no parameter \"{}\" of that type", m_Controller ? m_Controller->Name() : "-", name));
+        // Once per animator and name: a per-frame setter must not flood the log.
+        if (std::find(m_Warned.begin(), m_Warned.end(), name) == m_Warned.end()) {
+            m_Warned.push_back(name);
+            Log::Warn("animator {}: no parameter \"{}\" of that type", m_Controller ? m_Controller->Name() : "-", name);
+        }
         return -1;
     }
     return i;

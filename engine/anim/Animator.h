@@ -77,6 +77,7 @@ private:
     std::vector<std::pair<int, EventListener>> m_Listeners;
     int m_NextListener = 1;
     int m_Slot = -1;
+    mutable std::vector<std::string> m_Warned;
 
     friend class AnimatorSystem;
 };
