@@ -183,13 +183,14 @@ void Tween::Restart(bool includeDelay) {
 }
 
 void Tween::Complete() {
-    if (m_Killed || m_Complete) return;
+    // A tween that loops forever has no end to jump to.
+    if (m_Killed || m_Complete || m_Loops < 0) return;
     if (!TargetAlive()) {
         DoKill();
         return;
     }
     EnsureStarted();
-    Render(m_Loops < 0 ? m_Duration : FullDuration(), true);
+    Render(FullDuration(), true);
     if (!m_Killed) Finish();
 }
 

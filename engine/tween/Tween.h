@@ -54,7 +54,7 @@ public:
     void Restart(bool includeDelay = true);
     // Ends the tween for good; with complete, it first jumps to its end and runs OnComplete.
     void Kill(bool complete = false);
-    // Jumps to the end (runs OnComplete once).
+    // Jumps to the end (runs OnComplete once); nothing for a tween that loops forever.
     void Complete();
     // Puts the tween at the given time (seconds from its start, loops included).
     void Goto(float seconds, bool andPlay = false);
