@@ -1,6 +1,7 @@
 // The process's sound output: opened on first use as the SDL2_mixer device, or as the silent
-// backend when SDL_AUDIODRIVER is "dummy", the setting "audio" is "null"/"off", or no device can
-// be opened (never an error). Lives in the singleton registry. Main thread only.
+// backend when the application runs headless, SDL_AUDIODRIVER is "dummy", the setting "audio" is
+// "null" or "off", or no device can be opened (never an error). Lives in the singleton registry.
+// Main thread only.
 #pragma once
 
 namespace eng {

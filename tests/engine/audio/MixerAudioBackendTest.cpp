@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/app/Application.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -19,8 +20,13 @@ protected:
         eng::AudioDevice::Shutdown();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         eng::SingletonRegistry::ResetAll();
+        eng::Application::Get().Reset();
     }
+    // A windowed run: headless runs always get the silent backend.
     static void UseDriver(const char* name) {
+        eng::Application::Options windowed;
+        windowed.headless = false;
+        eng::Application::Get().Configure(windowed);
         eng::AudioDevice::Shutdown();
         setenv("SDL_AUDIODRIVER", name, 1);
     }
@@ -28,6 +34,13 @@ protected:
         return eng::AudioClip::FromPcm("quiet", std::vector<int16_t>(static_cast<size_t>(seconds * 22050)), 22050);
     }
 };
+
+TEST_F(MixerAudioBackendTest, HeadlessRunsAreSilentWhateverTheDriver) {
+    UseDriver("disk");
+    eng::Application::Get().Configure(eng::Application::Options{}); // headless
+    eng::AudioDevice::Shutdown();
+    EXPECT_TRUE(eng::AudioDevice::IsNull());
+}
 
 TEST_F(MixerAudioBackendTest, UnknownDriverFallsBackToTheSilentBackend) {
     UseDriver("no-such-driver");
