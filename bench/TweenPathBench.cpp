@@ -32,7 +32,9 @@ void BM_ThousandRunningTweens(benchmark::State& state) {
     }
     for (int i = 0; i < 400; ++i) {
         float* v = &values[static_cast<size_t>(i)];
-        eng::Tweens::Float(0.0f, 100.0f, 0.5f, [v](const float& x) { *v = x; })->SetLoops(-1).SetEase(eng::Ease::OutBack);
+        eng::Tweens::Float(0.0f, 100.0f, 0.5f, [v](const float& x) { *v = x; })
+            ->SetLoops(-1)
+            .SetEase(eng::Ease::OutBack);
     }
     if (eng::TweenManager::Get().PlayingCount() != 1000) state.SkipWithError("expected 1000 tweens");
     for (auto _ : state) {
@@ -49,8 +51,7 @@ void BM_FiftyAgentsRepathing64(benchmark::State& state) {
     auto graph = std::make_shared<eng::GridGraph>(64, 64, 0.25f, eng::Vec2{0.0f, 0.0f});
     // Rows of desks with aisles, and a long wall with two doors: paths must weave.
     for (int row = 0; row < 6; ++row)
-        for (int col = 0; col < 5; ++col)
-            graph->MarkRect({-7.0f + col * 2.6f, -6.5f + row * 2.0f, 1.6f, 0.8f}, true);
+        for (int col = 0; col < 5; ++col) graph->MarkRect({-7.0f + col * 2.6f, -6.5f + row * 2.0f, 1.6f, 0.8f}, true);
     graph->MarkRect({-8.0f, 5.5f, 11.0f, 0.3f}, true);
     graph->MarkRect({4.0f, 5.5f, 3.0f, 0.3f}, true);
     graph->Scan();

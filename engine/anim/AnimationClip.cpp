@@ -96,17 +96,28 @@ void AnimationClip::Sample(GameObject* root, float time) const {
             t->SetLocalScale(s);
             break;
         }
-        case AnimProperty::Rotation: t->SetLocalRotation(v); break;
-        default: break;
+        case AnimProperty::Rotation:
+            t->SetLocalRotation(v);
+            break;
+        default:
+            break;
         }
         if (IsColor(track.property) && AnimationBindings::GetColor() && AnimationBindings::SetColor()) {
             std::optional<Color> c = AnimationBindings::GetColor()(go);
             if (!c) continue;
             switch (track.property) {
-            case AnimProperty::ColorR: c->r = v; break;
-            case AnimProperty::ColorG: c->g = v; break;
-            case AnimProperty::ColorB: c->b = v; break;
-            default: c->a = v; break;
+            case AnimProperty::ColorR:
+                c->r = v;
+                break;
+            case AnimProperty::ColorG:
+                c->g = v;
+                break;
+            case AnimProperty::ColorB:
+                c->b = v;
+                break;
+            default:
+                c->a = v;
+                break;
             }
             AnimationBindings::SetColor()(go, *c);
         }

@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -32,7 +32,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_State = -1;
     m_Time = 0.0;
     if (!m_Controller) return;
-    for (const auto& p : m_Controller->Parameters()) m_Values.push_back(p.type == AnimParamType::Trigger ? 0.0f : p.defaultValue);
+    for (const auto& p : m_Controller->Parameters())
+        m_Values.push_back(p.type == AnimParamType::Trigger ? 0.0f : p.defaultValue);
 }
 
 int Animator::ParamIndex(const std::string& name, AnimParamType type) const {
@@ -63,7 +64,8 @@ float Animator::GetFloat(const std::string& name) const {
     return i >= 0 ? m_Values[static_cast<size_t>(i)] : 0.0f;
 }
 void Animator::SetInteger(const std::string& name, int value) {
-    if (int i = ParamIndex(name, AnimParamType::Int); i >= 0) m_Values[static_cast<size_t>(i)] = static_cast<float>(value);
+    if (int i = ParamIndex(name, AnimParamType::Int); i >= 0)
+        m_Values[static_cast<size_t>(i)] = static_cast<float>(value);
 }
 int Animator::GetInteger(const std::string& name) const {
     int i = ParamIndex(name, AnimParamType::Int);
@@ -95,11 +97,14 @@ void Animator::EnterState(int state, float normalizedTime) {
     float len = clip ? clip->Length() : 0.0f;
     m_Time = static_cast<double>(normalizedTime) * len;
     m_EndReached = false;
-    if (clip) clip->Sample(GetGameObject(), clip->IsLoop() && len > 0.0f ? static_cast<float>(std::fmod(m_Time, len)) : static_cast<float>(std::min<double>(m_Time, len)));
+    if (clip)
+        clip->Sample(GetGameObject(), clip->IsLoop() && len > 0.0f ? static_cast<float>(std::fmod(m_Time, len))
+                                                                   : static_cast<float>(std::min<double>(m_Time, len)));
 }
 
 void Animator::EnsureState() {
-    if (m_State < 0 && m_Controller && m_Controller->DefaultState() >= 0) EnterState(m_Controller->DefaultState(), 0.0f);
+    if (m_State < 0 && m_Controller && m_Controller->DefaultState() >= 0)
+        EnterState(m_Controller->DefaultState(), 0.0f);
 }
 
 bool Animator::Play(const std::string& stateName, float normalizedTime) {
@@ -178,12 +183,24 @@ bool Animator::ConditionsHold(const AnimTransition& t) const {
         if (i < 0) return false;
         float v = m_Values[static_cast<size_t>(i)];
         switch (c.mode) {
-        case AnimConditionMode::If: if (v == 0.0f) return false; break;
-        case AnimConditionMode::IfNot: if (v != 0.0f) return false; break;
-        case AnimConditionMode::Greater: if (!(v > c.threshold)) return false; break;
-        case AnimConditionMode::Less: if (!(v < c.threshold)) return false; break;
-        case AnimConditionMode::Equals: if (v != c.threshold) return false; break;
-        case AnimConditionMode::NotEqual: if (v == c.threshold) return false; break;
+        case AnimConditionMode::If:
+            if (v == 0.0f) return false;
+            break;
+        case AnimConditionMode::IfNot:
+            if (v != 0.0f) return false;
+            break;
+        case AnimConditionMode::Greater:
+            if (!(v > c.threshold)) return false;
+            break;
+        case AnimConditionMode::Less:
+            if (!(v < c.threshold)) return false;
+            break;
+        case AnimConditionMode::Equals:
+            if (v != c.threshold) return false;
+            break;
+        case AnimConditionMode::NotEqual:
+            if (v == c.threshold) return false;
+            break;
         }
     }
     return true;

@@ -70,7 +70,7 @@ private:
     std::shared_ptr<const AnimatorController> m_Controller;
     std::vector<float> m_Values;
     int m_State = -1;
-    double m_Time = 0.0;     // seconds into the current state (unwrapped)
+    double m_Time = 0.0; // seconds into the current state (unwrapped)
     bool m_EndReached = false;
     unsigned m_Generation = 0; // changes on every state entry; stops stale event passes
     float m_Speed = 1.0f;

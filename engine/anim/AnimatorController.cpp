@@ -54,22 +54,34 @@ namespace {
 using nlohmann::json;
 
 bool ParseType(const std::string& s, AnimParamType& out) {
-    if (s == "bool") out = AnimParamType::Bool;
-    else if (s == "float") out = AnimParamType::Float;
-    else if (s == "int") out = AnimParamType::Int;
-    else if (s == "trigger") out = AnimParamType::Trigger;
-    else return false;
+    if (s == "bool")
+        out = AnimParamType::Bool;
+    else if (s == "float")
+        out = AnimParamType::Float;
+    else if (s == "int")
+        out = AnimParamType::Int;
+    else if (s == "trigger")
+        out = AnimParamType::Trigger;
+    else
+        return false;
     return true;
 }
 
 bool ParseMode(const std::string& s, AnimConditionMode& out) {
-    if (s == "if") out = AnimConditionMode::If;
-    else if (s == "ifNot") out = AnimConditionMode::IfNot;
-    else if (s == "greater") out = AnimConditionMode::Greater;
-    else if (s == "less") out = AnimConditionMode::Less;
-    else if (s == "equals") out = AnimConditionMode::Equals;
-    else if (s == "notEqual") out = AnimConditionMode::NotEqual;
-    else return false;
+    if (s == "if")
+        out = AnimConditionMode::If;
+    else if (s == "ifNot")
+        out = AnimConditionMode::IfNot;
+    else if (s == "greater")
+        out = AnimConditionMode::Greater;
+    else if (s == "less")
+        out = AnimConditionMode::Less;
+    else if (s == "equals")
+        out = AnimConditionMode::Equals;
+    else if (s == "notEqual")
+        out = AnimConditionMode::NotEqual;
+    else
+        return false;
     return true;
 }
 

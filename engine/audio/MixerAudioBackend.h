@@ -33,7 +33,7 @@ private:
     int ChannelOf(int voice) const;
 
     std::vector<int> m_Owner = std::vector<int>(CHANNELS, 0); // voice id per channel
-    std::unordered_map<int, int> m_Channel;                 // channel per voice id
+    std::unordered_map<int, int> m_Channel;                   // channel per voice id
     // Clips stay alive while a channel may still read them.
     std::vector<std::shared_ptr<const AudioClip>> m_Playing = std::vector<std::shared_ptr<const AudioClip>>(CHANNELS);
     std::vector<bool> m_Paused = std::vector<bool>(CHANNELS, false);

@@ -51,11 +51,19 @@ std::vector<int16_t> SoundSynth::Render(float peak) const {
             phase -= std::floor(phase);
             float s = 0.0f;
             switch (n.wave) {
-            case SynthWave::Sine: s = static_cast<float>(std::sin(2.0 * PI * phase)); break;
-            case SynthWave::Triangle: s = static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0); break;
+            case SynthWave::Sine:
+                s = static_cast<float>(std::sin(2.0 * PI * phase));
+                break;
+            case SynthWave::Triangle:
+                s = static_cast<float>(4.0 * std::fabs(phase - 0.5) - 1.0);
+                break;
             // Square and saw are rounded off (a little sine added, a gentle low-pass) to stay soft.
-            case SynthWave::Square: s = (phase < 0.5 ? 0.6f : -0.6f) + 0.4f * static_cast<float>(std::sin(2.0 * PI * phase)); break;
-            case SynthWave::Saw: s = static_cast<float>(2.0 * phase - 1.0) * 0.7f; break;
+            case SynthWave::Square:
+                s = (phase < 0.5 ? 0.6f : -0.6f) + 0.4f * static_cast<float>(std::sin(2.0 * PI * phase));
+                break;
+            case SynthWave::Saw:
+                s = static_cast<float>(2.0 * phase - 1.0) * 0.7f;
+                break;
             case SynthWave::Noise:
                 noise ^= noise << 13;
                 noise ^= noise >> 17;

@@ -16,16 +16,16 @@ class AudioClip;
 enum class SynthWave { Sine, Triangle, Square, Saw, Noise };
 
 struct SynthNote {
-    float start = 0.0f;     // seconds
-    float duration = 0.1f;  // seconds until the release starts
-    float freq = 440.0f;    // Hz at the start
-    float freqEnd = 0.0f;   // Hz at the end of the note (0: no slide)
+    float start = 0.0f;    // seconds
+    float duration = 0.1f; // seconds until the release starts
+    float freq = 440.0f;   // Hz at the start
+    float freqEnd = 0.0f;  // Hz at the end of the note (0: no slide)
     SynthWave wave = SynthWave::Sine;
     float volume = 0.5f;
-    float attack = 0.005f;  // seconds to full volume
-    float decay = 0.0f;     // exponential decay time constant in seconds (0: sustain)
-    float release = 0.05f;  // seconds of fade after the duration
-    float vibrato = 0.0f;   // depth in semitones at 5 Hz
+    float attack = 0.005f; // seconds to full volume
+    float decay = 0.0f;    // exponential decay time constant in seconds (0: sustain)
+    float release = 0.05f; // seconds of fade after the duration
+    float vibrato = 0.0f;  // depth in semitones at 5 Hz
 };
 
 class SoundSynth {

@@ -83,8 +83,9 @@ int GridGraph::AddObstacleProvider(std::function<void(GridGraph&)> provider) {
 }
 
 void GridGraph::RemoveObstacleProvider(int id) {
-    m_Providers.erase(std::remove_if(m_Providers.begin(), m_Providers.end(), [id](const auto& p) { return p.first == id; }),
-                      m_Providers.end());
+    m_Providers.erase(
+        std::remove_if(m_Providers.begin(), m_Providers.end(), [id](const auto& p) { return p.first == id; }),
+        m_Providers.end());
 }
 
 Vec2 GridGraph::NodePosition(int x, int y) const {

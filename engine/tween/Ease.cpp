@@ -36,31 +36,50 @@ float EaseEvaluate(Ease ease, float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1.0f - std::pow(1.0f - t, 3.0f);
-    case Ease::InOutCubic: return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
-    case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuart: return 1.0f - std::pow(1.0f - t, 4.0f);
-    case Ease::InOutQuart: return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
-    case Ease::InSine: return 1.0f - std::cos(t * PI / 2.0f);
-    case Ease::OutSine: return std::sin(t * PI / 2.0f);
-    case Ease::InOutSine: return -(std::cos(PI * t) - 1.0f) / 2.0f;
-    case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
-    case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+    case Ease::Linear:
+        return t;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1.0f - std::pow(1.0f - t, 3.0f);
+    case Ease::InOutCubic:
+        return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
+    case Ease::InQuart:
+        return t * t * t * t;
+    case Ease::OutQuart:
+        return 1.0f - std::pow(1.0f - t, 4.0f);
+    case Ease::InOutQuart:
+        return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
+    case Ease::InSine:
+        return 1.0f - std::cos(t * PI / 2.0f);
+    case Ease::OutSine:
+        return std::sin(t * PI / 2.0f);
+    case Ease::InOutSine:
+        return -(std::cos(PI * t) - 1.0f) / 2.0f;
+    case Ease::InExpo:
+        return std::pow(2.0f, 10.0f * t - 10.0f);
+    case Ease::OutExpo:
+        return 1.0f - std::pow(2.0f, -10.0f * t);
     case Ease::InOutExpo:
         return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-    case Ease::InBack: return (BACK_S + 1.0f) * t * t * t - BACK_S * t * t;
+    case Ease::InBack:
+        return (BACK_S + 1.0f) * t * t * t - BACK_S * t * t;
     case Ease::OutBack: {
         float u = t - 1.0f;
         return 1.0f + (BACK_S + 1.0f) * u * u * u + BACK_S * u * u;
     }
     case Ease::InOutBack:
-        return t < 0.5f ? (std::pow(2.0f * t, 2.0f) * ((BACK_S_INOUT + 1.0f) * 2.0f * t - BACK_S_INOUT)) / 2.0f
-                        : (std::pow(2.0f * t - 2.0f, 2.0f) * ((BACK_S_INOUT + 1.0f) * (t * 2.0f - 2.0f) + BACK_S_INOUT) + 2.0f) / 2.0f;
+        return t < 0.5f
+                   ? (std::pow(2.0f * t, 2.0f) * ((BACK_S_INOUT + 1.0f) * 2.0f * t - BACK_S_INOUT)) / 2.0f
+                   : (std::pow(2.0f * t - 2.0f, 2.0f) * ((BACK_S_INOUT + 1.0f) * (t * 2.0f - 2.0f) + BACK_S_INOUT) +
+                      2.0f) /
+                         2.0f;
     case Ease::InElastic: {
         constexpr float c = 2.0f * PI / 3.0f;
         return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * c);
@@ -74,8 +93,10 @@ float EaseEvaluate(Ease ease, float t) {
         return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f
                         : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * c)) / 2.0f + 1.0f;
     }
-    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
-    case Ease::OutBounce: return OutBounce(t);
+    case Ease::InBounce:
+        return 1.0f - OutBounce(1.0f - t);
+    case Ease::OutBounce:
+        return OutBounce(t);
     case Ease::InOutBounce:
         return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     }
@@ -84,10 +105,10 @@ float EaseEvaluate(Ease ease, float t) {
 
 bool EaseFromName(const char* name, Ease& out) {
     static constexpr const char* NAMES[] = {
-        "Linear",    "InQuad",     "OutQuad",      "InOutQuad",  "InCubic",    "OutCubic",    "InOutCubic",
-        "InQuart",   "OutQuart",   "InOutQuart",   "InSine",     "OutSine",    "InOutSine",   "InExpo",
-        "OutExpo",   "InOutExpo",  "InBack",       "OutBack",    "InOutBack",  "InElastic",   "OutElastic",
-        "InOutElastic", "InBounce", "OutBounce",   "InOutBounce",
+        "Linear",       "InQuad",    "OutQuad",    "InOutQuad",   "InCubic",   "OutCubic",  "InOutCubic",
+        "InQuart",      "OutQuart",  "InOutQuart", "InSine",      "OutSine",   "InOutSine", "InExpo",
+        "OutExpo",      "InOutExpo", "InBack",     "OutBack",     "InOutBack", "InElastic", "OutElastic",
+        "InOutElastic", "InBounce",  "OutBounce",  "InOutBounce",
     };
     for (int i = 0; i < static_cast<int>(sizeof NAMES / sizeof NAMES[0]); ++i) {
         if (strcasecmp(NAMES[i], name) == 0) {

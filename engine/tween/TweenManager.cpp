@@ -27,9 +27,8 @@ TweenManager& TweenManager::Get() {
 bool TweenManager::Exists() { return g_Manager != nullptr; }
 
 TweenManager::TweenManager() {
-    m_StageId = Application::Get().AddStageHandler(FrameStage::Animation, [this](float dt) {
-        Update(dt, Time::UnscaledDeltaTime());
-    });
+    m_StageId = Application::Get().AddStageHandler(FrameStage::Animation,
+                                                   [this](float dt) { Update(dt, Time::UnscaledDeltaTime()); });
 }
 
 TweenManager::~TweenManager() {

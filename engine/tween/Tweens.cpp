@@ -38,17 +38,29 @@ std::shared_ptr<Vec3Tween> Tweens::Move(Transform* t, Vec3 end, float duration) 
     return Make<Vec3Tween>(
         t, [t] { return t->GetPosition(); }, [t](const Vec3& v) { t->SetPosition(v); }, end, duration);
 }
-std::shared_ptr<FloatTween> Tweens::MoveX(Transform* t, float end, float duration) { return Axis(t, false, 0, end, duration); }
-std::shared_ptr<FloatTween> Tweens::MoveY(Transform* t, float end, float duration) { return Axis(t, false, 1, end, duration); }
-std::shared_ptr<FloatTween> Tweens::MoveZ(Transform* t, float end, float duration) { return Axis(t, false, 2, end, duration); }
+std::shared_ptr<FloatTween> Tweens::MoveX(Transform* t, float end, float duration) {
+    return Axis(t, false, 0, end, duration);
+}
+std::shared_ptr<FloatTween> Tweens::MoveY(Transform* t, float end, float duration) {
+    return Axis(t, false, 1, end, duration);
+}
+std::shared_ptr<FloatTween> Tweens::MoveZ(Transform* t, float end, float duration) {
+    return Axis(t, false, 2, end, duration);
+}
 
 std::shared_ptr<Vec3Tween> Tweens::LocalMove(Transform* t, Vec3 end, float duration) {
     return Make<Vec3Tween>(
         t, [t] { return t->GetLocalPosition(); }, [t](const Vec3& v) { t->SetLocalPosition(v); }, end, duration);
 }
-std::shared_ptr<FloatTween> Tweens::LocalMoveX(Transform* t, float end, float duration) { return Axis(t, true, 0, end, duration); }
-std::shared_ptr<FloatTween> Tweens::LocalMoveY(Transform* t, float end, float duration) { return Axis(t, true, 1, end, duration); }
-std::shared_ptr<FloatTween> Tweens::LocalMoveZ(Transform* t, float end, float duration) { return Axis(t, true, 2, end, duration); }
+std::shared_ptr<FloatTween> Tweens::LocalMoveX(Transform* t, float end, float duration) {
+    return Axis(t, true, 0, end, duration);
+}
+std::shared_ptr<FloatTween> Tweens::LocalMoveY(Transform* t, float end, float duration) {
+    return Axis(t, true, 1, end, duration);
+}
+std::shared_ptr<FloatTween> Tweens::LocalMoveZ(Transform* t, float end, float duration) {
+    return Axis(t, true, 2, end, duration);
+}
 
 std::shared_ptr<Vec3Tween> Tweens::Scale(Transform* t, Vec3 end, float duration) {
     return Make<Vec3Tween>(

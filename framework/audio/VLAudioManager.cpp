@@ -182,9 +182,14 @@ void VLAudioManager::Update() {
         } else if (audio->HasPlayer() && audio->State() == VLAudioState::Play && !audio->IsPlaying()) {
             switch (audio->PlayMode()) {
             case VLAudioPlayMode::OnecEndPlay:
-            case VLAudioPlayMode::OnecRestart: Remove(audio); break;
-            case VLAudioPlayMode::Onec: audio->MarkDelete(); break;
-            case VLAudioPlayMode::Loop: break;
+            case VLAudioPlayMode::OnecRestart:
+                Remove(audio);
+                break;
+            case VLAudioPlayMode::Onec:
+                audio->MarkDelete();
+                break;
+            case VLAudioPlayMode::Loop:
+                break;
             }
         }
         audio = next;

@@ -4,7 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 
-void VLBaseAudio::Setup(eng::GameObject* root, int assetID, VLAudioPlayMode mode, std::shared_ptr<eng::AudioClip> clip) {
+void VLBaseAudio::Setup(eng::GameObject* root, int assetID, VLAudioPlayMode mode,
+                        std::shared_ptr<eng::AudioClip> clip) {
     if (!m_AudioSource && root) m_AudioSource = root->AddComponent<eng::AudioSource>();
     m_PlayMode = mode;
     m_AssetID = assetID;

@@ -60,7 +60,8 @@ std::vector<int> VLSynthSounds::Ids() {
 std::shared_ptr<eng::AudioClip> VLSynthSounds::Make(int assetID) {
     const std::string name = std::to_string(assetID);
     switch (assetID) {
-    case 28001: return SchoolTheme().ToClip(name, 0.35f);
+    case 28001:
+        return SchoolTheme().ToClip(name, 0.35f);
     case 28002: { // a soft pop
         SoundSynth s(0.18f);
         SynthNote n = Shape(SynthWave::Sine, 0.08f, 0.6f, 0.003f, 0.05f, 0.08f);
@@ -144,7 +145,9 @@ std::shared_ptr<eng::AudioClip> VLSynthSounds::Make(int assetID) {
         s.Line(0.07f, 0.0f, {100}, ring);
         return s.ToClip(name, 0.5f);
     }
-    case 28013: return BoostTheme().ToClip(name, 0.32f);
-    default: return nullptr;
+    case 28013:
+        return BoostTheme().ToClip(name, 0.32f);
+    default:
+        return nullptr;
     }
 }

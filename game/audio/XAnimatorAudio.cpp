@@ -11,9 +11,14 @@ void XAnimatorAudio::StopLoop(int id) { VLAudioManager::SP()->StopSound(id); }
 
 void XAnimatorAudio::OnAnimationEvent(const eng::AnimationEvent& e) {
     const int id = e.intParameter;
-    if (e.function == "PlayOnec") PlayOnec(id);
-    else if (e.function == "PlayOnecEndPlay") PlayOnecEndPlay(id);
-    else if (e.function == "StopOnecEndPlay") StopOnecEndPlay(id);
-    else if (e.function == "PlayLoop") PlayLoop(id);
-    else if (e.function == "StopLoop") StopLoop(id);
+    if (e.function == "PlayOnec")
+        PlayOnec(id);
+    else if (e.function == "PlayOnecEndPlay")
+        PlayOnecEndPlay(id);
+    else if (e.function == "StopOnecEndPlay")
+        StopOnecEndPlay(id);
+    else if (e.function == "PlayLoop")
+        PlayLoop(id);
+    else if (e.function == "StopLoop")
+        StopLoop(id);
 }

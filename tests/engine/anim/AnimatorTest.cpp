@@ -124,7 +124,9 @@ TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreConsumed) {
     std::map<eng::GameObject*, eng::Color> colours;
     eng::AnimationBindings::SetSpriteHook([&](eng::GameObject* o, const std::string& s) { sprites[o] = s; });
     eng::AnimationBindings::SetColorHooks(
-        [&](eng::GameObject* o) -> std::optional<eng::Color> { return colours.count(o) ? colours[o] : eng::Color::White(); },
+        [&](eng::GameObject* o) -> std::optional<eng::Color> {
+            return colours.count(o) ? colours[o] : eng::Color::White();
+        },
         [&](eng::GameObject* o, const eng::Color& c) { colours[o] = c; });
     auto* anim = go->AddComponent<eng::Animator>(m_Ctrl);
     Frames(1);

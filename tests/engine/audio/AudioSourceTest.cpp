@@ -39,7 +39,8 @@ protected:
         return s.ToClip("tone");
     }
     static void Advance(float seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds / 0.05f)); ++i) eng::Application::Get().RunFrame(0.05f);
+        for (int i = 0; i < static_cast<int>(std::lround(seconds / 0.05f)); ++i)
+            eng::Application::Get().RunFrame(0.05f);
     }
 };
 
@@ -152,7 +153,7 @@ TEST(SoundSynthTest, LoopTailsWrapToTheStartAndOutputIsLimited) {
     EXPECT_NEAR(loudest, 0.5 * 32767, 40);
     int wrapped = 0;
     for (int i = 0; i < 90; ++i) wrapped += pcm[static_cast<size_t>(i)] != 0 ? 1 : 0;
-    EXPECT_GT(wrapped, 50); // the note's last 0.1 s sounds at the loop's start
+    EXPECT_GT(wrapped, 50);            // the note's last 0.1 s sounds at the loop's start
     EXPECT_EQ(loop.Render(0.5f), pcm); // deterministic
 }
 

@@ -143,8 +143,7 @@ TEST(PathFinderTest, PathsAreSmoothDeterministicAndNeverCutCorners) {
     EXPECT_FALSE(raw.partial);
     // Both side cells are blocked, so the way goes round the pair instead of between them.
     EXPECT_GT(raw.points.size(), 4u);
-    for (size_t i = 1; i < raw.points.size(); ++i)
-        EXPECT_TRUE(g.LineOfSight(raw.points[i - 1], raw.points[i])) << i;
+    for (size_t i = 1; i < raw.points.size(); ++i) EXPECT_TRUE(g.LineOfSight(raw.points[i - 1], raw.points[i])) << i;
     EXPECT_FALSE(g.LineOfSight({3.5f, 4.5f}, {4.5f, 3.5f}));
     // Same question, same answer.
     auto again = finder.Find(g, {3.5f, 4.5f}, {4.5f, 3.5f}, false);

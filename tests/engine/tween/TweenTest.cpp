@@ -42,7 +42,7 @@ TEST_F(TweenTest, JumpOfPointSixteenSecondsReturnsToItsStartAndCanBeRestarted) {
         Frames(1);
         highest = std::max(highest, t->GetLocalPosition().y);
     }
-    EXPECT_GT(highest, 2.15f);     // it did leave the ground (apex is 0.2 above)
+    EXPECT_GT(highest, 2.15f); // it did leave the ground (apex is 0.2 above)
     EXPECT_LE(highest, 2.2001f);
     EXPECT_EQ(t->GetLocalPosition(), (eng::Vec3{1.0f, 2.0f, 0.0f}));
     EXPECT_EQ(completed, 1);
@@ -61,10 +61,18 @@ TEST_F(TweenTest, SequenceCallbacksFireAtTheirTimesOncePerLoop) {
     auto now = [] { return eng::Time::TimeSinceStartup(); };
     auto seq = eng::Tweens::NewSequence();
     float value = 0.0f;
-    seq->InsertCallback(0.0f, [&] { fired.push_back({'a', now()}); })
-        .InsertCallback(0.25f, [&] { fired.push_back({'b', now()}); })
+    seq->InsertCallback(0.0f,
+                        [&] {
+                            fired.push_back({'a', now()});
+                        })
+        .InsertCallback(0.25f,
+                        [&] {
+                            fired.push_back({'b', now()});
+                        })
         .Insert(0.1f, eng::Tweens::Float(0.0f, 1.0f, 0.4f, [&](const float& v) { value = v; }))
-        .AppendCallback([&] { fired.push_back({'c', now()}); });
+        .AppendCallback([&] {
+            fired.push_back({'c', now()});
+        });
     seq->SetLoops(2);
     int completed = 0;
     seq->OnComplete([&] { ++completed; });
@@ -210,7 +218,8 @@ TEST_F(TweenTest, DelayKillCompleteAndYoyo) {
 
 TEST_F(TweenTest, TypewriterKeepsRichTextTagsWhole) {
     std::string shown;
-    auto typing = eng::Tweens::Text([&](const std::string& s) { shown = s; }, "点<color=#ff0000>击</color>书桌<b>!</b>", 0.5f);
+    auto typing =
+        eng::Tweens::Text([&](const std::string& s) { shown = s; }, "点<color=#ff0000>击</color>书桌<b>!</b>", 0.5f);
     EXPECT_EQ(typing->VisibleLength(), 5);
     EXPECT_EQ(typing->Prefix(0), "<color=#ff0000></color><b></b>");
     EXPECT_EQ(typing->Prefix(2), "点<color=#ff0000>击</color><b></b>");

@@ -2,9 +2,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SingletonRegistry.h"
@@ -27,7 +27,8 @@ protected:
         m_Mgr->SetClipProvider([this](int id) -> std::shared_ptr<eng::AudioClip> {
             if (id == 404) return nullptr;
             auto& clip = m_Clips[id];
-            if (!clip) clip = eng::AudioClip::FromPcm(std::to_string(id), std::vector<int16_t>(id < 28100 ? 500 : 2000), 1000);
+            if (!clip)
+                clip = eng::AudioClip::FromPcm(std::to_string(id), std::vector<int16_t>(id < 28100 ? 500 : 2000), 1000);
             return clip;
         });
     }
@@ -47,7 +48,8 @@ protected:
     }
     int Players() const {
         int n = 0;
-        for (auto& c : m_Root->GetComponents()) n += dynamic_cast<eng::AudioSource*>(c.get()) && !c->IsDestroying() ? 1 : 0;
+        for (auto& c : m_Root->GetComponents())
+            n += dynamic_cast<eng::AudioSource*>(c.get()) && !c->IsDestroying() ? 1 : 0;
         return n;
     }
     float VolumeOf(VLBaseAudio* a) const {
