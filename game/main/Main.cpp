@@ -15,6 +15,8 @@
 #include "framework/director/VLDirector.h"
 #include "game/launch/GameSettings.h"
 #include "game/launch/Launch.h"
+#include "game/userdata/XDataManager.h"
+#include "game/userdata/XSaveCli.h"
 
 namespace {
 
@@ -56,6 +58,11 @@ int RunGame(const RunOptions& o) {
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         std::cerr << "monsterschool: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    // One game per data folder: a second one must not write over the first one's saves.
+    if (std::string lockError; !XDataManager::SP()->AcquireDataFolder(dataDir, lockError)) {
+        std::cerr << "monsterschool: " << lockError << "\n";
         return 1;
     }
     eng::Log::Init(ParseLevel(o.logLevel), (std::filesystem::path(dataDir) / "monsterschool.log").string());
@@ -104,12 +111,19 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
 
+    XSaveCli::Register(cli);
+
     GameSettings::RegisterDefaults();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int code = cli.exit(e);
         return code == 0 ? 0 : 2;
+    }
+    if (XSaveCli::Selected()) {
+        if (!o.settingsFile.empty() && !eng::Settings::LoadFile(o.settingsFile)) return 2;
+        if (!o.dataDir.empty()) eng::Settings::Set(GameSettings::DATA_DIR, o.dataDir);
+        return XSaveCli::Run(std::cout, std::cerr);
     }
     return RunGame(o);
 }
