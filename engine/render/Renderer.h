@@ -1,0 +1,70 @@
+// The drawing target of the game: an SDL renderer over a window or, headless, a software
+// renderer over a memory surface, with the same logical size either way (the window letterboxes
+// it). Draw calls take screen pixels with the origin at the top left. Owned by the platform
+// set-up (or a test fixture); main thread only.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class Renderer {
+public:
+    // Headless: a software renderer into a width x height surface. Returns false (and logs) when
+    // SDL cannot make one.
+    static bool InitHeadless(int width, int height);
+    // Window: an SDL renderer on the window, drawing at the logical size and letterboxing it.
+    static bool InitWindow(SDL_Window* window, int logicalWidth, int logicalHeight);
+    static void Shutdown();
+    static bool IsReady() { return s_Renderer != nullptr; }
+    static bool IsHeadless() { return s_Surface != nullptr; }
+    static SDL_Renderer* Sdl() { return s_Renderer; }
+    static int Width() { return s_Width; }
+    static int Height() { return s_Height; }
+
+    static void Clear(Color color);
+    static void Present();
+    // Copies the last drawn frame (logical size) into a new surface the caller frees.
+    static SDL_Surface* ReadPixels();
+    static bool SavePng(const std::string& path);
+
+    // dst in screen pixels; tint multiplies colour and alpha. angle in degrees, clockwise.
+    static void DrawTexture(SDL_Texture* texture, float x, float y, float w, float h, Color tint, float angle = 0.0f,
+                            bool flipX = false, bool flipY = false);
+    static void DrawTextureRegion(SDL_Texture* texture, int sx, int sy, int sw, int sh, float x, float y, float w,
+                                  float h, Color tint);
+    static void FillRect(float x, float y, float w, float h, Color color);
+
+    // Nested clipping rectangles in screen pixels; each push intersects with the current one.
+    static void PushClip(float x, float y, float w, float h);
+    static void PopClip();
+    // False when the rectangle lies wholly outside the current clip (nothing to draw).
+    static bool Visible(float x, float y, float w, float h);
+
+    // Draw calls issued since the last Clear (the debug overlay shows them).
+    static int DrawCalls() { return s_DrawCalls; }
+    // Frames presented since start-up; caches use it to age out unused entries.
+    static int64_t FrameIndex() { return s_FrameIndex; }
+
+private:
+    struct ClipRect {
+        float x, y, w, h;
+    };
+    static void ApplyClip();
+    static inline SDL_Renderer* s_Renderer = nullptr;
+    static inline SDL_Surface* s_Surface = nullptr;
+    static inline int s_Width = 0;
+    static inline int s_Height = 0;
+    static inline int s_DrawCalls = 0;
+    static inline int64_t s_FrameIndex = 0;
+    static inline std::vector<ClipRect> s_Clips;
+};
+
+} // namespace eng
