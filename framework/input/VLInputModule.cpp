@@ -157,7 +157,6 @@ void VLInputModule::ProcessPress(PointerEventData& data, bool pressed, bool rele
         }
         GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, data, &IPointerDownHandler::OnPointerDown);
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
-        float time = Now();
         if (newPressed && newPressed == data.lastPress.Get()) {
             double diff = Time::RealtimeSinceStartup() - data.clickTime;
             data.clickCount = diff < 0.3f ? data.clickCount + 1 : 1;
