@@ -62,6 +62,35 @@ void DrawShape(const Sprite& s, SDL_Surface* out, float pxPerRef) {
     }
 }
 
+// Halves a surface with a 2x2 box filter weighted by alpha (transparent pixels carry no colour).
+SDL_Surface* Halve(SDL_Surface* src) {
+    int w = std::max(1, (src->w + 1) / 2), h = std::max(1, (src->h + 1) / 2);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    const auto* in = static_cast<const uint32_t*>(src->pixels);
+    auto* px = static_cast<uint32_t*>(out->pixels);
+    int is = src->pitch / 4, os = out->pitch / 4;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = 0, r = 0, g = 0, b = 0, n = 0;
+            for (int dy = 0; dy < 2; ++dy) {
+                for (int dx = 0; dx < 2; ++dx) {
+                    int sx = std::min(src->w - 1, 2 * x + dx), sy = std::min(src->h - 1, 2 * y + dy);
+                    uint32_t p = in[sy * is + sx];
+                    uint32_t pa = p >> 24;
+                    a += pa;
+                    r += ((p >> 16) & 0xFF) * pa;
+                    g += ((p >> 8) & 0xFF) * pa;
+                    b += (p & 0xFF) * pa;
+                    ++n;
+                }
+            }
+            px[y * os + x] = a == 0 ? 0u : ((a / n) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a);
+        }
+    }
+    return out;
+}
+
 // Scales src into a new w x h surface, keeping its aspect (centred) when fit is set.
 SDL_Surface* ScaleInto(SDL_Surface* src, int w, int h, bool fit) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -75,21 +104,24 @@ SDL_Surface* ScaleInto(SDL_Surface* src, int w, int h, bool fit) {
         dst.x = (w - dst.w) / 2;
         dst.y = (h - dst.h) / 2;
     }
-    if (dst.w == src->w && dst.h == src->h) {
-        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(src, nullptr, out, &dst);
-    } else if (dst.w * 2 <= src->w || dst.h * 2 <= src->h) {
-        // Large reductions: halve with a box filter first so the linear stretch does not alias.
-        SDL_Surface* half = ScaleInto(src, std::max(dst.w, (src->w + 1) / 2), std::max(dst.h, (src->h + 1) / 2), false);
+    // Large reductions: halve with a box filter first so the linear stretch does not alias.
+    SDL_Surface* cur = src;
+    while (dst.w * 2 <= cur->w && dst.h * 2 <= cur->h) {
+        SDL_Surface* half = Halve(cur);
+        if (cur != src) SDL_FreeSurface(cur);
         if (!half) {
             SDL_FreeSurface(out);
             return nullptr;
         }
-        SDL_SoftStretchLinear(half, nullptr, out, &dst);
-        SDL_FreeSurface(half);
-    } else {
-        SDL_SoftStretchLinear(src, nullptr, out, &dst);
+        cur = half;
     }
+    if (dst.w == cur->w && dst.h == cur->h) {
+        SDL_SetSurfaceBlendMode(cur, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(cur, nullptr, out, &dst);
+    } else {
+        SDL_SoftStretchLinear(cur, nullptr, out, &dst);
+    }
+    if (cur != src) SDL_FreeSurface(cur);
     return out;
 }
 

@@ -58,7 +58,8 @@ void LoopScrollRect::UpdateCells() {
     content->anchorMin = {0, 1};
     content->anchorMax = {1, 1};
     content->pivot = {0.5f, 1};
-    content->sizeDelta = {content->sizeDelta.x, std::max(0.0f, totalCount * step - spacing)};
+    // The content spans the view's width and is as tall as every cell together.
+    content->sizeDelta = {0.0f, std::max(0.0f, totalCount * step - spacing)};
     RectTransform* view = View();
     float viewH = view ? view->CanvasRect().height : 0.0f;
     float scroll = content->anchoredPosition.y;

@@ -19,7 +19,8 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     std::erase(s_All, this);
     m_Pressed = false;
-    GetTransform()->SetLocalScale({1, 1, 1});
+    if (m_PressedLook) GetTransform()->SetLocalScale({1, 1, 1});
+    m_PressedLook = false;
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {
@@ -37,8 +38,13 @@ void Selectable::LateUpdate(float) {
     bool on = IsInteractable();
     Color tint = !on ? Color(0.69f, 0.69f, 0.69f, 1.0f) : m_Pressed ? Color(0.82f, 0.82f, 0.82f, 1.0f) : Color::White();
     if (targetGraphic) targetGraphic->SetStateTint(tint);
-    float s = m_Pressed && on ? 0.95f : 1.0f;
-    GetTransform()->SetLocalScale({s, s, 1});
+    // Only on a change, so tweens may scale the element between presses.
+    bool pressedLook = m_Pressed && on;
+    if (pressedLook != m_PressedLook) {
+        float s = pressedLook ? 0.95f : 1.0f;
+        GetTransform()->SetLocalScale({s, s, 1});
+        m_PressedLook = pressedLook;
+    }
 }
 
 Selectable* Selectable::FindSelectable(Vec2 dir) const {

@@ -43,6 +43,7 @@ protected:
 
 private:
     bool m_Pressed = false;
+    bool m_PressedLook = false;
     bool m_Hover = false;
     bool m_Selected = false;
     static inline std::vector<Selectable*> s_All;

@@ -1,0 +1,30 @@
+#include "game/gallery/XPlatformSetup.h"
+
+#include <iostream>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
+#include "game/gallery/XGalleryScene.h"
+
+void XPlatformSetup::AddCommandLine(CLI::App& cli) { eng::Platform::AddCommandLine(cli); }
+
+bool XPlatformSetup::Start(bool headless) {
+    XGalleryScene::Register();
+    eng::PlatformOptions o = eng::Platform::CommandLine();
+    o.headless = headless;
+    if (!o.scene.empty() && !eng::SceneManager::HasScene(o.scene)) {
+        std::cerr << "monsterschool: no scene named '" << o.scene << "'\n";
+        return false;
+    }
+    if (!eng::Platform::Start(o)) {
+        std::cerr << "monsterschool: cannot open the " << (headless ? "headless surface" : "window") << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::string XPlatformSetup::FirstScene(const std::string& gameScene) {
+    const std::string& s = eng::Platform::CommandLine().scene;
+    return s.empty() ? gameScene : s;
+}
