@@ -173,23 +173,68 @@ SDL_Surface* SpriteCache::Rasterise(const Sprite& sprite, int w, int h, float px
     return nullptr;
 }
 
-SDL_Texture* SpriteCache::Get(const Sprite& sprite, int w, int h, float pxPerRef) {
+SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int w, int h, float pxPerRef) {
     if (!Renderer::IsReady() || w <= 0 || h <= 0) return nullptr;
     Key key{sprite.uid, w, h, static_cast<int>(std::lround(pxPerRef * 64.0f))};
     auto it = s_Entries.find(key);
     if (it != s_Entries.end()) {
         it->second.lastUsed = Renderer::FrameIndex();
-        return it->second.texture;
+        return &it->second;
     }
     Entry e;
     e.lastUsed = Renderer::FrameIndex();
     if (SDL_Surface* s = Rasterise(sprite, w, h, pxPerRef)) {
+        // Find the band of rows where every pixel is opaque.
+        const auto* px = static_cast<const uint32_t*>(s->pixels);
+        int stride = s->pitch / 4;
+        auto rowOpaque = [&](int y) {
+            for (int x = 0; x < s->w; ++x) {
+                if ((px[y * stride + x] >> 24) != 0xFF) return false;
+            }
+            return true;
+        };
+        int top = 0;
+        while (top < s->h && !rowOpaque(top)) ++top;
+        int bottom = s->h;
+        while (bottom > top && !rowOpaque(bottom - 1)) --bottom;
+        // Only a solid run counts: a gap inside the band would need blending.
+        for (int y = top; y < bottom; ++y) {
+            if (!rowOpaque(y)) {
+                bottom = top;
+                break;
+            }
+        }
+        e.opaqueTop = top;
+        e.opaqueBottom = bottom;
         e.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
         if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
     }
-    s_Entries[key] = e;
-    return e.texture;
+    return &(s_Entries[key] = e);
+}
+
+SDL_Texture* SpriteCache::Get(const Sprite& sprite, int w, int h, float pxPerRef) {
+    Entry* e = Find(sprite, w, h, pxPerRef);
+    return e ? e->texture : nullptr;
+}
+
+void SpriteCache::Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint) {
+    Entry* e = Find(sprite, w, h, pxPerRef);
+    if (!e || !e->texture) return;
+    int band = e->opaqueBottom - e->opaqueTop;
+    if (tint.a < 1.0f || band < 16) {
+        Renderer::DrawTexture(e->texture, x, y, static_cast<float>(w), static_cast<float>(h), tint);
+        return;
+    }
+    float fx = std::round(x), fy = std::round(y);
+    if (e->opaqueTop > 0) Renderer::DrawTextureRegion(e->texture, 0, 0, w, e->opaqueTop, fx, fy, w, e->opaqueTop, tint);
+    SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_NONE);
+    Renderer::DrawTextureRegion(e->texture, 0, e->opaqueTop, w, band, fx, fy + e->opaqueTop, w, band, tint);
+    SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
+    if (e->opaqueBottom < h) {
+        Renderer::DrawTextureRegion(e->texture, 0, e->opaqueBottom, w, h - e->opaqueBottom, fx, fy + e->opaqueBottom, w,
+                                    h - e->opaqueBottom, tint);
+    }
 }
 
 void SpriteCache::EndFrame() {

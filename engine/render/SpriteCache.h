@@ -19,6 +19,10 @@ class SpriteCache {
 public:
     // Texture of the sprite drawn at w x h screen pixels; pxPerRef scales radii and borders.
     static SDL_Texture* Get(const Sprite& sprite, int w, int h, float pxPerRef);
+    // Draws the sprite at w x h pixels with its top-left at (x, y). Opaque rows (panel and
+    // button interiors, backgrounds) are copied without blending, which the software renderer
+    // does several times faster.
+    static void Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint);
     // A new surface (caller frees) with the sprite drawn at w x h; null when it cannot be drawn.
     static SDL_Surface* Rasterise(const Sprite& sprite, int w, int h, float pxPerRef);
     // The 136 px colour glyph of an emoji text (owned by the cache), or null.
@@ -31,8 +35,11 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int64_t lastUsed = 0;
+        int opaqueTop = 0;    // rows [opaqueTop, opaqueBottom) are fully opaque
+        int opaqueBottom = 0;
     };
     using Key = std::tuple<uint64_t, int, int, int>;
+    static Entry* Find(const Sprite& sprite, int w, int h, float pxPerRef);
     static inline std::map<Key, Entry> s_Entries;
     static inline std::map<std::string, SDL_Surface*> s_Emoji;
     static inline std::map<std::string, SDL_Surface*> s_Images;

@@ -44,6 +44,10 @@ void SpriteRenderer::Draw(const CameraView& view) {
         Renderer::PopClip();
         return;
     }
+    if (angle == 0.0f && !flipX && !flipY) {
+        SpriteCache::Draw(*m_Sprite, w, h, pxPerRef, x, y, m_Color);
+        return;
+    }
     SDL_Texture* tex = SpriteCache::Get(*m_Sprite, w, h, pxPerRef);
     Renderer::DrawTexture(tex, x, y, static_cast<float>(w), static_cast<float>(h), m_Color, angle, flipX, flipY);
 }

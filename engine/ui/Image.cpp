@@ -48,7 +48,7 @@ void Image::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
         // canvas scale (the shape is drawn at its final size either way, nothing is stretched).
         float pxPerRef = type == ImageType::Simple && sp->size.x > 0 ? px.width / sp->size.x : ctx.scale;
         if (type == ImageType::Simple && sp->source == SpriteSource::Shape) pxPerRef = std::min(px.width / sp->size.x, px.height / sp->size.y);
-        Renderer::DrawTexture(SpriteCache::Get(*sp, w, h, pxPerRef), px.x, px.y, px.width, px.height, c);
+        SpriteCache::Draw(*sp, w, h, pxPerRef, px.x, px.y, c);
     }
     if (filled) Renderer::PopClip();
 }

@@ -186,7 +186,10 @@ void BuildHud(GameObject* canvas) {
 void BuildPanel(GameObject* canvas) {
     const float W = 592, H = 760;
     auto* shadow = Node(canvas, "Shadow", {0.5f, 1}, {W, H}, {0, -116});
-    AddImage(shadow, "PanelShadow");
+    // Only the strip below the panel can show; drawing the rest would blend 450k hidden pixels.
+    auto* shadowImg = AddImage(shadow, "PanelShadow", ImageType::Filled);
+    shadowImg->fillMethod = FillMethod::Vertical;
+    shadowImg->fillAmount = 40.0f / H;
     auto* panel = Node(canvas, "Panel", {0.5f, 1}, {W, H}, {0, -110});
     AddImage(panel, "PanelBg");
     auto* title = TopLeft(panel, "Title", 0, 0, W, 72);
