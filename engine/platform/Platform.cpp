@@ -113,7 +113,8 @@ bool Platform::Start(const Options& options) {
             Log::Error("window: SDL video init failed: {}", SDL_GetError());
             return false;
         }
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // The native window surface (X11 shared memory): a GL-emulated one is slow without a GPU.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         g_Window = SDL_CreateWindow("怪物学校 Monster School", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!g_Window) {
@@ -158,7 +159,10 @@ void Platform::PumpEvents() {
     if (g_Window) {
         SDL_Event e;
         auto& app = Application::Get();
-        auto toScreen = [](int x, int y) { return Vec2(static_cast<float>(x), static_cast<float>(Screen::Height() - y)); };
+        auto toScreen = [](int x, int y) {
+            Vec2 p = Renderer::WindowToLogical(x, y);
+            return Vec2(p.x, static_cast<float>(Screen::Height()) - p.y);
+        };
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
             case SDL_QUIT: app.RequestQuit(0); break;
@@ -169,6 +173,7 @@ void Platform::PumpEvents() {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: app.NotifyFocus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: app.NotifyFocus(false); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    Renderer::WindowResized();
                     if (!(SDL_GetWindowFlags(g_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
                         Settings::Set("window.width", std::to_string(e.window.data1));
                         Settings::Set("window.height", std::to_string(e.window.data2));

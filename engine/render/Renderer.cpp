@@ -41,18 +41,46 @@ bool Renderer::InitHeadless(int width, int height) {
 }
 
 bool Renderer::InitWindow(SDL_Window* window, int logicalWidth, int logicalHeight) {
-    Shutdown();
-    s_Renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!s_Renderer) s_Renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!s_Renderer) {
-        Log::Error("renderer: cannot create a window renderer: {}", SDL_GetError());
-        return false;
-    }
-    SDL_RenderSetLogicalSize(s_Renderer, logicalWidth, logicalHeight);
-    SDL_SetRenderDrawBlendMode(s_Renderer, SDL_BLENDMODE_BLEND);
-    s_Width = logicalWidth;
-    s_Height = logicalHeight;
+    // The window shows the same software-rendered picture as headless runs, scaled once per
+    // frame into the window (letterboxed): one scaled copy instead of scaling every sprite.
+    if (!InitHeadless(logicalWidth, logicalHeight)) return false;
+    s_Window = window;
     return true;
+}
+
+void Renderer::WindowResized() {
+    if (!s_Window) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s_Window, &w, &h);
+    float k = std::min(static_cast<float>(w) / s_Width, static_cast<float>(h) / s_Height);
+    int dw = std::max(1, static_cast<int>(std::lround(s_Width * k))), dh = std::max(1, static_cast<int>(std::lround(s_Height * k)));
+    s_Letterbox[0] = (w - dw) / 2;
+    s_Letterbox[1] = (h - dh) / 2;
+    s_Letterbox[2] = dw;
+    s_Letterbox[3] = dh;
+}
+
+Vec2 Renderer::WindowToLogical(int x, int y) {
+    if (!s_Window || s_Letterbox[2] <= 0) return {static_cast<float>(x), static_cast<float>(y)};
+    return {(x - s_Letterbox[0]) * static_cast<float>(s_Width) / s_Letterbox[2],
+            (y - s_Letterbox[1]) * static_cast<float>(s_Height) / s_Letterbox[3]};
+}
+
+void Renderer::PresentToWindow() {
+    SDL_Surface* ws = SDL_GetWindowSurface(s_Window);
+    if (!ws) return;
+    if (s_Letterbox[2] <= 0) WindowResized();
+    SDL_Rect dst{s_Letterbox[0], s_Letterbox[1], s_Letterbox[2], s_Letterbox[3]};
+    SDL_SetSurfaceBlendMode(s_Surface, SDL_BLENDMODE_NONE);
+    if (dst.w == ws->w && dst.h == ws->h && dst.w == s_Width && dst.h == s_Height) {
+        SDL_BlitSurface(s_Surface, nullptr, ws, nullptr);
+    } else {
+        SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+        if (dst.w == s_Width && dst.h == s_Height) SDL_BlitSurface(s_Surface, nullptr, ws, &dst);
+        else if (ws->format->format == s_Surface->format->format) SDL_SoftStretchLinear(s_Surface, nullptr, ws, &dst);
+        else SDL_BlitScaled(s_Surface, nullptr, ws, &dst);
+    }
+    SDL_UpdateWindowSurface(s_Window);
 }
 
 void Renderer::Shutdown() {
@@ -61,6 +89,8 @@ void Renderer::Shutdown() {
     TextRenderer::ClearCache();
     if (s_Renderer) SDL_DestroyRenderer(s_Renderer);
     if (s_Surface) SDL_FreeSurface(s_Surface);
+    s_Window = nullptr;
+    s_Letterbox[2] = s_Letterbox[3] = 0;
     s_Renderer = nullptr;
     s_Surface = nullptr;
     s_Clips.clear();
@@ -78,23 +108,14 @@ void Renderer::Clear(Color c) {
 void Renderer::Present() {
     if (!s_Renderer) return;
     SDL_RenderPresent(s_Renderer);
+    if (s_Window) PresentToWindow();
     ++s_FrameIndex;
     SpriteCache::EndFrame();
 }
 
 SDL_Surface* Renderer::ReadPixels() {
-    if (!s_Renderer) return nullptr;
-    if (s_Surface) return SDL_ConvertSurfaceFormat(s_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(s_Renderer, &w, &h);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    // Read the whole output: the logical viewport would crop the letterbox away otherwise.
-    SDL_RenderSetLogicalSize(s_Renderer, 0, 0);
-    SDL_RenderSetViewport(s_Renderer, nullptr);
-    SDL_RenderReadPixels(s_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
-    SDL_RenderSetLogicalSize(s_Renderer, s_Width, s_Height);
-    return out;
+    if (!s_Renderer || !s_Surface) return nullptr;
+    return SDL_ConvertSurfaceFormat(s_Surface, SDL_PIXELFORMAT_ARGB8888, 0);
 }
 
 bool Renderer::SavePng(const std::string& path) {

@@ -1,6 +1,6 @@
-// The drawing target of the game: an SDL renderer over a window or, headless, a software
-// renderer over a memory surface, with the same logical size either way (the window letterboxes
-// it). Draw calls take screen pixels with the origin at the top left. Owned by the platform
+// The drawing target of the game: a software renderer over a memory surface of the logical
+// size; in window mode each presented frame is copied (scaled and letterboxed when the window has
+// another size) into the window, so windows and headless runs show the same picture. Draw calls take screen pixels with the origin at the top left. Owned by the platform
 // set-up (or a test fixture); main thread only.
 #pragma once
 #include <string>
@@ -22,9 +22,13 @@ public:
     static bool InitHeadless(int width, int height);
     // Window: an SDL renderer on the window, drawing at the logical size and letterboxing it.
     static bool InitWindow(SDL_Window* window, int logicalWidth, int logicalHeight);
+    // The window's size changed: letterbox the logical picture into it.
+    static void WindowResized();
     static void Shutdown();
     static bool IsReady() { return s_Renderer != nullptr; }
-    static bool IsHeadless() { return s_Surface != nullptr; }
+    static bool IsHeadless() { return s_Window == nullptr; }
+    // Window pixel coordinates (top-left origin) to logical screen pixels (top-left origin).
+    static Vec2 WindowToLogical(int x, int y);
     static SDL_Renderer* Sdl() { return s_Renderer; }
     static int Width() { return s_Width; }
     static int Height() { return s_Height; }
@@ -58,6 +62,9 @@ private:
         float x, y, w, h;
     };
     static void ApplyClip();
+    static void PresentToWindow();
+    static inline SDL_Window* s_Window = nullptr;
+    static inline int s_Letterbox[4] = {0, 0, 0, 0};
     static inline SDL_Renderer* s_Renderer = nullptr;
     static inline SDL_Surface* s_Surface = nullptr;
     static inline int s_Width = 0;
