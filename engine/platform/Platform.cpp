@@ -1,9 +1,12 @@
 #include "engine/platform/Platform.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <SDL2/SDL.h>
 
 #include "engine/app/Application.h"
@@ -26,6 +29,39 @@ constexpr int IDLE_FPS = 5;
 constexpr int ACTIVE_FPS = 60;
 std::string g_WindowText;
 std::string g_ShotText;
+
+// The size the window had when the game last closed, when the file holds a sane one.
+bool ReadWindowState(const std::string& path, int* w, int* h) {
+    std::ifstream in(path);
+    if (!in) return false;
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("width") || !j.contains("height") || !j["width"].is_number_integer() ||
+        !j["height"].is_number_integer()) {
+        Log::Warn("window: ignoring unreadable {}", path);
+        return false;
+    }
+    int a = j["width"].get<int>(), b = j["height"].get<int>();
+    if (a < 64 || b < 64 || a > 8192 || b > 8192) return false;
+    *w = a;
+    *h = b;
+    return true;
+}
+
+void WriteWindowState(const std::string& path) {
+    if (path.empty() || !g_Window || (SDL_GetWindowFlags(g_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g_Window, &w, &h);
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << nlohmann::json{{"width", w}, {"height", h}}.dump() << "\n";
+        if (!out) {
+            Log::Warn("window: cannot write {}", tmp);
+            return;
+        }
+    }
+    std::rename(tmp.c_str(), path.c_str());
+}
 
 Key MapKey(SDL_Keycode k, bool* ok) {
     *ok = true;
@@ -107,8 +143,13 @@ bool Platform::Start(const Options& options) {
         if (!Renderer::InitHeadless(w, h)) return false;
         Screen::SetSize(w, h);
     } else {
-        int w = options.width > 0 ? options.width : Settings::GetInt("window.width", 540);
-        int h = options.height > 0 ? options.height : Settings::GetInt("window.height", 960);
+        int w = Settings::GetInt("window.width", 540), h = Settings::GetInt("window.height", 960);
+        if (options.width > 0) {
+            w = options.width;
+            h = options.height;
+        } else {
+            ReadWindowState(options.windowStateFile, &w, &h);
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error("window: SDL video init failed: {}", SDL_GetError());
             return false;
@@ -132,6 +173,7 @@ bool Platform::Start(const Options& options) {
     s_RenderId = app.AddStageHandler(FrameStage::Render, [](float) { RenderStage(); });
     LifecycleListener l;
     l.onQuit = [] {
+        WriteWindowState(s_Options.windowStateFile);
         if (!s_Options.screenshotFile.empty() && s_Options.screenshotAt < 0 && !s_ShotTaken) {
             s_ShotTaken = Renderer::SavePng(s_Options.screenshotFile);
         }

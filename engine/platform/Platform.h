@@ -19,6 +19,7 @@ struct PlatformOptions {
     std::string screenshotFile;  // empty: none
     double screenshotAt = -1.0;  // simulated seconds; < 0: the last frame
     std::string scene;           // scene to load instead of the game's first one
+    std::string windowStateFile; // where the window size is remembered between runs (empty: nowhere)
 };
 
 class Platform {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
 #include "game/gallery/XGalleryScene.h"
+#include "game/launch/GameSettings.h"
 
 void XPlatformSetup::AddCommandLine(CLI::App& cli) { eng::Platform::AddCommandLine(cli); }
 
@@ -13,6 +14,7 @@ bool XPlatformSetup::Start(bool headless) {
     XGalleryScene::Register();
     eng::PlatformOptions o = eng::Platform::CommandLine();
     o.headless = headless;
+    o.windowStateFile = GameSettings::DataDir() + "/window.json";
     if (!o.scene.empty() && !eng::SceneManager::HasScene(o.scene)) {
         std::cerr << "monsterschool: no scene named '" << o.scene << "'\n";
         return false;
