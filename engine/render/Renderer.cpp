@@ -87,6 +87,10 @@ void Renderer::Shutdown() {
     // Textures belong to the renderer: the caches must let go of them first.
     SpriteCache::Clear();
     TextRenderer::ClearCache();
+    if (s_LayerTarget) SDL_DestroyTexture(s_LayerTarget);
+    if (s_LayerUpload) SDL_DestroyTexture(s_LayerUpload);
+    s_LayerTarget = s_LayerUpload = nullptr;
+    s_InLayer = false;
     if (s_Renderer) SDL_DestroyRenderer(s_Renderer);
     if (s_Surface) SDL_FreeSurface(s_Surface);
     s_Window = nullptr;
@@ -171,6 +175,44 @@ void Renderer::FillRect(float x, float y, float w, float h, Color c) {
     SDL_FRect r{x, y, w, h};
     SDL_RenderFillRectF(s_Renderer, &r);
     ++s_DrawCalls;
+}
+
+bool Renderer::PushLayer() {
+    if (!s_Renderer || s_InLayer) return false;
+    if (!s_LayerTarget) {
+        s_LayerTarget = SDL_CreateTexture(s_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s_Width, s_Height);
+        if (!s_LayerTarget) {
+            Log::Error("renderer: no offscreen layer: {}", SDL_GetError());
+            return false;
+        }
+    }
+    SDL_SetRenderTarget(s_Renderer, s_LayerTarget);
+    SDL_SetRenderDrawColor(s_Renderer, 0, 0, 0, 0);
+    SDL_RenderClear(s_Renderer);
+    ApplyClip();
+    s_InLayer = true;
+    return true;
+}
+
+SDL_Surface* Renderer::PopLayer() {
+    if (!s_InLayer) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s_Width, s_Height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) SDL_RenderReadPixels(s_Renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+    SDL_SetRenderTarget(s_Renderer, nullptr);
+    ApplyClip();
+    s_InLayer = false;
+    return out;
+}
+
+void Renderer::DrawLayer(SDL_Surface* pixels) {
+    if (!s_Renderer || !pixels) return;
+    if (!s_LayerUpload) {
+        s_LayerUpload = SDL_CreateTexture(s_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s_Width, s_Height);
+        if (!s_LayerUpload) return;
+        SDL_SetTextureBlendMode(s_LayerUpload, SDL_BLENDMODE_BLEND);
+    }
+    SDL_UpdateTexture(s_LayerUpload, nullptr, pixels->pixels, pixels->pitch);
+    DrawTexture(s_LayerUpload, 0, 0, static_cast<float>(s_Width), static_cast<float>(s_Height), Color::White());
 }
 
 void Renderer::PushClip(float x, float y, float w, float h) {

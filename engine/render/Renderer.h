@@ -52,6 +52,13 @@ public:
     // False when the rectangle lies wholly outside the current clip (nothing to draw).
     static bool Visible(float x, float y, float w, float h);
 
+    // Redirects drawing into a transparent screen-sized layer (one level; false when already
+    // redirected or unsupported). PopLayer returns its pixels (caller frees) and draws to the
+    // screen again; DrawLayer composes such pixels back over the screen.
+    static bool PushLayer();
+    static SDL_Surface* PopLayer();
+    static void DrawLayer(SDL_Surface* pixels);
+
     // Draw calls issued since the last Clear (the debug overlay shows them).
     static int DrawCalls() { return s_DrawCalls; }
     // Frames presented since start-up; caches use it to age out unused entries.
@@ -64,6 +71,9 @@ private:
     static void ApplyClip();
     static void PresentToWindow();
     static inline SDL_Window* s_Window = nullptr;
+    static inline SDL_Texture* s_LayerTarget = nullptr;
+    static inline SDL_Texture* s_LayerUpload = nullptr;
+    static inline bool s_InLayer = false;
     static inline int s_Letterbox[4] = {0, 0, 0, 0};
     static inline SDL_Renderer* s_Renderer = nullptr;
     static inline SDL_Surface* s_Surface = nullptr;

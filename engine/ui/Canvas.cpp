@@ -10,6 +10,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/SoftMask.h"
+
+#include <SDL2/SDL.h>
 
 namespace eng {
 
@@ -66,6 +69,20 @@ void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
     if (auto* g = go->GetComponent<CanvasGroup>(); g && g->IsEnabled()) ctx.alpha = (g->ignoreParentGroups ? 1.0f : ctx.alpha) * g->alpha;
     if (ctx.alpha <= 0.0f) return;
     Rect canvasRect = frame.ToCanvas();
+    auto* soft = go->GetComponent<SoftMask>();
+    if (soft && soft->IsEnabled() && Renderer::PushLayer()) {
+        // The mask element draws nothing itself; its children go through the mask.
+        for (Transform* child : go->GetTransform()->Children()) {
+            GameObject* cgo = child->GetGameObject();
+            if (auto* rt = cgo->GetComponent<RectTransform>()) DrawNode(cgo, rt->ComputeFrame(frame), ctx);
+        }
+        if (SDL_Surface* layer = Renderer::PopLayer()) {
+            soft->Apply(layer, ctx.canvas->ToScreenPixels(canvasRect), ctx.scale);
+            Renderer::DrawLayer(layer);
+            SDL_FreeSurface(layer);
+        }
+        return;
+    }
     for (const auto& c : go->GetComponents()) {
         if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->IsEnabled()) gr->DrawUI(ctx, canvasRect);
     }
