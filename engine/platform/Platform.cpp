@@ -250,10 +250,10 @@ void Platform::PumpEvents() {
             default: break;
             }
         }
-    } else {
-        if (Input::GetKeyDown(Key::F1)) RenderSystem::ToggleOverlay();
     }
     InputSimulator::Pump();
+    // Headless runs (tests) toggle the overlay from injected keys.
+    if (!g_Window && Input::GetKeyDown(Key::F1)) RenderSystem::ToggleOverlay();
 }
 
 void Platform::RenderStage() {

@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DebugOverlay.h"
+#include "framework/schedule/VLSchedule.h"
+
+#include <fmt/format.h>
 #include "game/gallery/XGalleryScene.h"
 #include "game/launch/GameSettings.h"
 
@@ -19,6 +23,10 @@ bool XPlatformSetup::Start(bool headless) {
         std::cerr << "monsterschool: no scene named '" << o.scene << "'\n";
         return false;
     }
+    // The overlay (F1) shows the scheduler's load; tweens add their own line when they exist.
+    eng::DebugOverlay::AddProvider([] {
+        return fmt::format("调度 {} 项", VLSchedule::SP() ? VLSchedule::SP()->Registrations().size() : 0);
+    });
     if (!eng::Platform::Start(o)) {
         std::cerr << "monsterschool: cannot open the " << (headless ? "headless surface" : "window") << "\n";
         return false;
