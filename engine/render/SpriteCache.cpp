@@ -255,6 +255,10 @@ void SpriteCache::Clear() {
     }
     s_Entries.clear();
     // Surfaces do not depend on the renderer, but a reset must not keep stale sprites' pictures.
+    FreeSurfaces();
+}
+
+void SpriteCache::FreeSurfaces() {
     for (auto& [k, s] : s_Emoji) SDL_FreeSurface(s);
     for (auto& [k, s] : s_Images) SDL_FreeSurface(s);
     s_Emoji.clear();

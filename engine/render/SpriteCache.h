@@ -29,6 +29,8 @@ public:
     static SDL_Surface* EmojiGlyph(const std::string& emoji);
     static void EndFrame();
     static void Clear();
+    // Frees the emoji and image pictures (they do not depend on the renderer).
+    static void FreeSurfaces();
     static size_t Size() { return s_Entries.size(); }
 
 private:

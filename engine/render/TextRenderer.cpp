@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -15,12 +16,16 @@ namespace eng {
 
 namespace {
 
+void ReleaseAtExit();
+
 bool EnsureTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
         Log::Error("text: SDL_ttf cannot start: {}", TTF_GetError());
         return false;
     }
+    // Registered after the caches' maps exist, so it runs before they are destroyed.
+    std::atexit(ReleaseAtExit);
     return true;
 }
 
@@ -128,7 +133,21 @@ std::vector<Run> ParseRich(const std::string& text, const TextStyle& style) {
     return out;
 }
 
+void ReleaseAtExit() {
+    TextRenderer::CloseFonts();
+    SpriteCache::FreeSurfaces();
+}
+
 } // namespace
+
+void TextRenderer::CloseFonts() {
+    for (auto& [k, f] : s_Fonts) {
+        if (f) TTF_CloseFont(f);
+    }
+    s_Fonts.clear();
+    if (s_Emoji) TTF_CloseFont(s_Emoji);
+    s_Emoji = nullptr;
+}
 
 TTF_Font* TextRenderer::EmojiFont() {
     if (s_Emoji || !EnsureTtf()) return s_Emoji;

@@ -62,6 +62,8 @@ public:
     static TTF_Font* BodyFont(int pixelSize, bool bold, int outlinePx);
     static size_t CachedGlyphs() { return s_Glyphs.size(); }
     static void ClearCache();
+    // Closes every font (at exit; later calls reopen them).
+    static void CloseFonts();
 
     // Strips the rich-text tags (tests and measuring read the plain text).
     static std::string StripTags(const std::string& text);
