@@ -28,7 +28,8 @@ void Input::BeginFrame() {
     std::fill(std::begin(s_KeysDown), std::end(s_KeysDown), false);
     std::fill(std::begin(s_KeysUp), std::end(s_KeysUp), false);
     s_Scroll = {};
-    std::erase_if(s_Touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s_Touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : s_Touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -58,7 +59,8 @@ void Input::SetTouch(int fingerId, Vec2 position, TouchPhase phase, TouchType ty
     it->deltaPosition = position - it->position;
     it->position = position;
     // A finger that began this frame keeps Began so the press is not lost.
-    if (it->phase != TouchPhase::Began || phase == TouchPhase::Ended || phase == TouchPhase::Canceled) it->phase = phase;
+    if (it->phase != TouchPhase::Began || phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
+        it->phase = phase;
 }
 
 void Input::Reset() {

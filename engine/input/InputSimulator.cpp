@@ -41,9 +41,15 @@ void InputSimulator::Scroll(Vec2 p, Vec2 delta) {
     });
 }
 
-void InputSimulator::TouchDown(int id, Vec2 p) { Queue([id, p] { Input::SetTouch(id, p, TouchPhase::Began); }); }
-void InputSimulator::TouchMove(int id, Vec2 p) { Queue([id, p] { Input::SetTouch(id, p, TouchPhase::Moved); }); }
-void InputSimulator::TouchUp(int id, Vec2 p) { Queue([id, p] { Input::SetTouch(id, p, TouchPhase::Ended); }); }
+void InputSimulator::TouchDown(int id, Vec2 p) {
+    Queue([id, p] { Input::SetTouch(id, p, TouchPhase::Began); });
+}
+void InputSimulator::TouchMove(int id, Vec2 p) {
+    Queue([id, p] { Input::SetTouch(id, p, TouchPhase::Moved); });
+}
+void InputSimulator::TouchUp(int id, Vec2 p) {
+    Queue([id, p] { Input::SetTouch(id, p, TouchPhase::Ended); });
+}
 
 void InputSimulator::Pump() {
     if (s_Steps.empty()) return;

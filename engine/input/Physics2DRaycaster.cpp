@@ -37,11 +37,12 @@ void Physics2DRaycaster::RaycastPhysics(const PointerEventData& eventData, std::
         }
         out.push_back(r);
     }
-    std::stable_sort(out.begin() + static_cast<long>(first), out.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.distance < b.distance;
-    });
+    std::stable_sort(out.begin() + static_cast<long>(first), out.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) {
+                         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
+                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+                         return a.distance < b.distance;
+                     });
     if (m_MaxRayIntersections > 0 && out.size() - first > static_cast<size_t>(m_MaxRayIntersections)) {
         out.resize(first + static_cast<size_t>(m_MaxRayIntersections));
     }

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+#include <SDL2/SDL.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <SDL2/SDL.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
@@ -35,8 +35,8 @@ bool ReadWindowState(const std::string& path, int* w, int* h) {
     std::ifstream in(path);
     if (!in) return false;
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("width") || !j.contains("height") || !j["width"].is_number_integer() ||
-        !j["height"].is_number_integer()) {
+    if (j.is_discarded() || !j.is_object() || !j.contains("width") || !j.contains("height") ||
+        !j["width"].is_number_integer() || !j["height"].is_number_integer()) {
         Log::Warn("window: ignoring unreadable {}", path);
         return false;
     }
@@ -66,17 +66,28 @@ void WriteWindowState(const std::string& path) {
 Key MapKey(SDL_Keycode k, bool* ok) {
     *ok = true;
     switch (k) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_F1: return Key::F1;
-    case SDLK_F11: return Key::F11;
-    default: *ok = false; return Key::COUNT;
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_F1:
+        return Key::F1;
+    case SDLK_F11:
+        return Key::F11;
+    default:
+        *ok = false;
+        return Key::COUNT;
     }
 }
 
@@ -89,7 +100,10 @@ void UpdateFrameRate() {
 
 void Platform::AddCommandLine(CLI::App& cli) {
     cli.add_option("--window", g_WindowText, "window size in pixels, WxH (default 540x960)")
-        ->check([](const std::string& v) { int w, h; return ParseSize(v, &w, &h) ? std::string() : std::string("expected WxH"); });
+        ->check([](const std::string& v) {
+            int w, h;
+            return ParseSize(v, &w, &h) ? std::string() : std::string("expected WxH");
+        });
     cli.add_option("--screenshot", g_ShotText, "write a PNG of the last frame, or of the frame at FILE@SECONDS")
         ->check([](const std::string& v) {
             std::string f;
@@ -207,13 +221,23 @@ void Platform::PumpEvents() {
         };
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-            case SDL_QUIT: app.RequestQuit(0); break;
+            case SDL_QUIT:
+                app.RequestQuit(0);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED: app.NotifyPause(true); break;
-                case SDL_WINDOWEVENT_RESTORED: app.NotifyPause(false); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: app.NotifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: app.NotifyFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    app.NotifyPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    app.NotifyPause(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    app.NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    app.NotifyFocus(false);
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     Renderer::WindowResized();
                     if (!(SDL_GetWindowFlags(g_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP)) {
@@ -221,11 +245,14 @@ void Platform::PumpEvents() {
                         Settings::Set("window.height", std::to_string(e.window.data2));
                     }
                     break;
-                default: break;
+                default:
+                    break;
                 }
                 UpdateFrameRate();
                 break;
-            case SDL_MOUSEMOTION: Input::SetMousePosition(toScreen(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                Input::SetMousePosition(toScreen(e.motion.x, e.motion.y));
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
@@ -233,7 +260,9 @@ void Platform::PumpEvents() {
                 Input::SetMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
             }
-            case SDL_MOUSEWHEEL: Input::AddScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}); break;
+            case SDL_MOUSEWHEEL:
+                Input::AddScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 bool ok = false;
@@ -247,7 +276,8 @@ void Platform::PumpEvents() {
                 if (e.type == SDL_KEYDOWN && k == Key::F1) RenderSystem::ToggleOverlay();
                 break;
             }
-            default: break;
+            default:
+                break;
             }
         }
     }

@@ -14,7 +14,7 @@ namespace eng {
 
 struct PlatformOptions {
     bool headless = true;
-    int width = 0;  // 0: headless 640x1136, window 540x960
+    int width = 0; // 0: headless 640x1136, window 540x960
     int height = 0;
     std::string screenshotFile;  // empty: none
     double screenshotAt = -1.0;  // simulated seconds; < 0: the last frame

@@ -14,7 +14,7 @@ class Camera;
 // How a camera maps world units to the screen for one frame.
 struct CameraView {
     const Camera* camera = nullptr;
-    Vec2 center;           // world position at the screen's centre
+    Vec2 center; // world position at the screen's centre
     float pixelsPerUnit = 100.0f;
     float screenW = 0, screenH = 0;
     Vec2 WorldToScreen(Vec2 w) const {
@@ -25,7 +25,6 @@ struct CameraView {
                 center.y - (topLeftPixels.y - screenH * 0.5f) / pixelsPerUnit};
     }
 };
-
 
 class Camera : public Component {
 public:

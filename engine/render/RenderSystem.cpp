@@ -26,8 +26,9 @@ void RenderSystem::RenderFrame() {
     std::vector<WorldRenderer*> list;
     for (Camera* cam : cameras) {
         CameraView view = cam->View();
-        Rect viewRect{view.center.x - view.screenW * 0.5f / view.pixelsPerUnit, view.center.y - view.screenH * 0.5f / view.pixelsPerUnit,
-                      view.screenW / view.pixelsPerUnit, view.screenH / view.pixelsPerUnit};
+        Rect viewRect{view.center.x - view.screenW * 0.5f / view.pixelsPerUnit,
+                      view.center.y - view.screenH * 0.5f / view.pixelsPerUnit, view.screenW / view.pixelsPerUnit,
+                      view.screenH / view.pixelsPerUnit};
         float camZ = cam->GetTransform()->GetPosition().z;
         list.clear();
         for (WorldRenderer* r : WorldRenderer::All()) {
@@ -36,12 +37,14 @@ void RenderSystem::RenderFrame() {
             float dz = go->GetTransform()->GetPosition().z - camZ;
             if (dz > cam->GetFarClipPlane()) continue;
             Rect b = r->Bounds();
-            if (b.width > 0 && (b.XMax() < viewRect.x || b.x > viewRect.XMax() || b.YMax() < viewRect.y || b.y > viewRect.YMax()))
+            if (b.width > 0 &&
+                (b.XMax() < viewRect.x || b.x > viewRect.XMax() || b.YMax() < viewRect.y || b.y > viewRect.YMax()))
                 continue;
             list.push_back(r);
         }
         std::stable_sort(list.begin(), list.end(), [](WorldRenderer* a, WorldRenderer* b) {
-            if (a->GetSortingLayerIndex() != b->GetSortingLayerIndex()) return a->GetSortingLayerIndex() < b->GetSortingLayerIndex();
+            if (a->GetSortingLayerIndex() != b->GetSortingLayerIndex())
+                return a->GetSortingLayerIndex() < b->GetSortingLayerIndex();
             if (a->GetSortingOrder() != b->GetSortingOrder()) return a->GetSortingOrder() < b->GetSortingOrder();
             return a->GetTransform()->GetPosition().z > b->GetTransform()->GetPosition().z; // far first
         });
@@ -53,7 +56,8 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::DrawOverlay() {
-    std::string text = fmt::format("帧 {:.2f} ms  绘制 {}\n对象 {}", s_FrameMs, Renderer::DrawCalls(), SceneManager::ObjectCount());
+    std::string text =
+        fmt::format("帧 {:.2f} ms  绘制 {}\n对象 {}", s_FrameMs, Renderer::DrawCalls(), SceneManager::ObjectCount());
     for (const std::string& line : DebugOverlay::Lines()) text += "\n" + line;
     TextStyle style;
     style.fontSize = 18;

@@ -53,7 +53,8 @@ void Renderer::WindowResized() {
     int w = 0, h = 0;
     SDL_GetWindowSize(s_Window, &w, &h);
     float k = std::min(static_cast<float>(w) / s_Width, static_cast<float>(h) / s_Height);
-    int dw = std::max(1, static_cast<int>(std::lround(s_Width * k))), dh = std::max(1, static_cast<int>(std::lround(s_Height * k)));
+    int dw = std::max(1, static_cast<int>(std::lround(s_Width * k))),
+        dh = std::max(1, static_cast<int>(std::lround(s_Height * k)));
     s_Letterbox[0] = (w - dw) / 2;
     s_Letterbox[1] = (h - dh) / 2;
     s_Letterbox[2] = dw;
@@ -76,9 +77,12 @@ void Renderer::PresentToWindow() {
         SDL_BlitSurface(s_Surface, nullptr, ws, nullptr);
     } else {
         SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
-        if (dst.w == s_Width && dst.h == s_Height) SDL_BlitSurface(s_Surface, nullptr, ws, &dst);
-        else if (ws->format->format == s_Surface->format->format) SDL_SoftStretchLinear(s_Surface, nullptr, ws, &dst);
-        else SDL_BlitScaled(s_Surface, nullptr, ws, &dst);
+        if (dst.w == s_Width && dst.h == s_Height)
+            SDL_BlitSurface(s_Surface, nullptr, ws, &dst);
+        else if (ws->format->format == s_Surface->format->format)
+            SDL_SoftStretchLinear(s_Surface, nullptr, ws, &dst);
+        else
+            SDL_BlitScaled(s_Surface, nullptr, ws, &dst);
     }
     SDL_UpdateWindowSurface(s_Window);
 }
@@ -148,8 +152,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, float x, float y, float w, floa
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0.0f && flip == 0) {
         // Whole-pixel destinations keep the software renderer on its unscaled copy path.
-        SDL_Rect idst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(w)),
-                      static_cast<int>(std::lround(h))};
+        SDL_Rect idst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                      static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
         SDL_RenderCopy(s_Renderer, texture, nullptr, &idst);
     } else {
         SDL_RenderCopyExF(s_Renderer, texture, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -180,7 +184,8 @@ void Renderer::FillRect(float x, float y, float w, float h, Color c) {
 bool Renderer::PushLayer() {
     if (!s_Renderer || s_InLayer) return false;
     if (!s_LayerTarget) {
-        s_LayerTarget = SDL_CreateTexture(s_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s_Width, s_Height);
+        s_LayerTarget =
+            SDL_CreateTexture(s_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s_Width, s_Height);
         if (!s_LayerTarget) {
             Log::Error("renderer: no offscreen layer: {}", SDL_GetError());
             return false;
@@ -207,7 +212,8 @@ SDL_Surface* Renderer::PopLayer() {
 void Renderer::DrawLayer(SDL_Surface* pixels) {
     if (!s_Renderer || !pixels) return;
     if (!s_LayerUpload) {
-        s_LayerUpload = SDL_CreateTexture(s_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s_Width, s_Height);
+        s_LayerUpload =
+            SDL_CreateTexture(s_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s_Width, s_Height);
         if (!s_LayerUpload) return;
         SDL_SetTextureBlendMode(s_LayerUpload, SDL_BLENDMODE_BLEND);
     }

@@ -1,7 +1,7 @@
 // The drawing target of the game: a software renderer over a memory surface of the logical
 // size; in window mode each presented frame is copied (scaled and letterboxed when the window has
-// another size) into the window, so windows and headless runs show the same picture. Draw calls take screen pixels with the origin at the top left. Owned by the platform
-// set-up (or a test fixture); main thread only.
+// another size) into the window, so windows and headless runs show the same picture. Draw calls take screen pixels with
+// the origin at the top left. Owned by the platform set-up (or a test fixture); main thread only.
 #pragma once
 #include <string>
 #include <vector>

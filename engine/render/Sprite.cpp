@@ -39,7 +39,9 @@ bool ParseHexColor(const std::string& text, Color* out) {
     for (size_t i = 1; i < text.size(); ++i) {
         if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
     }
-    auto byte = [&](size_t at) { return static_cast<float>(std::strtoul(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
+    auto byte = [&](size_t at) {
+        return static_cast<float>(std::strtoul(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
     *out = Color(byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 1.0f);
     return true;
 }

@@ -40,7 +40,8 @@ struct Sprite {
 
     static std::shared_ptr<Sprite> MakeEmoji(const std::string& name, const std::string& emoji, Vec2 size = {100, 100});
     static std::shared_ptr<Sprite> MakeShape(const std::string& name, SpriteShape shape, Vec2 size, Color fill,
-                                             float radius = 0.0f, Color border = Color::Clear(), float borderWidth = 0.0f);
+                                             float radius = 0.0f, Color border = Color::Clear(),
+                                             float borderWidth = 0.0f);
 };
 
 // "#RRGGBB" or "#RRGGBBAA"; false when the text is not a colour.

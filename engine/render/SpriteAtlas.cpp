@@ -43,18 +43,24 @@ std::string ReadSprite(const json& e, Sprite& s) {
     } else if (e.contains("image")) {
         if (!e["image"].is_string()) return "image is not a path";
         std::string path = e["image"].get<std::string>();
-        if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return "image path leaves the assets";
+        if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos)
+            return "image path leaves the assets";
         s.source = SpriteSource::Image;
         s.image = path;
     } else {
         if (!e["shape"].is_string()) return "shape is not a text";
         std::string shape = e["shape"].get<std::string>();
         s.source = SpriteSource::Shape;
-        if (shape == "roundrect") s.shape = SpriteShape::RoundRect;
-        else if (shape == "rect") s.shape = SpriteShape::Rect;
-        else if (shape == "circle") s.shape = SpriteShape::Circle;
-        else if (shape == "gradient") s.shape = SpriteShape::Gradient;
-        else return "unknown shape '" + shape + "'";
+        if (shape == "roundrect")
+            s.shape = SpriteShape::RoundRect;
+        else if (shape == "rect")
+            s.shape = SpriteShape::Rect;
+        else if (shape == "circle")
+            s.shape = SpriteShape::Circle;
+        else if (shape == "gradient")
+            s.shape = SpriteShape::Gradient;
+        else
+            return "unknown shape '" + shape + "'";
     }
     if (!ReadVec2(e, "size", &s.size) || s.size.x <= 0 || s.size.y <= 0) return "bad size";
     if (!ReadVec2(e, "pivot", &s.pivot)) return "bad pivot";
@@ -62,7 +68,8 @@ std::string ReadSprite(const json& e, Sprite& s) {
     s.fill2 = s.fill;
     if (!ReadColor(e, "fill2", &s.fill2)) return "bad fill2 colour";
     if (!ReadColor(e, "border", &s.border)) return "bad border colour";
-    if (!ReadFloat(e, "radius", &s.radius) || !ReadFloat(e, "borderWidth", &s.borderWidth)) return "bad radius or border";
+    if (!ReadFloat(e, "radius", &s.radius) || !ReadFloat(e, "borderWidth", &s.borderWidth))
+        return "bad radius or border";
     if (e.contains("vertical")) {
         if (!e["vertical"].is_boolean()) return "vertical is not a boolean";
         s.vertical = e["vertical"].get<bool>();

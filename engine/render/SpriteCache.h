@@ -37,7 +37,7 @@ private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int64_t lastUsed = 0;
-        int opaqueTop = 0;    // rows [opaqueTop, opaqueBottom) are fully opaque
+        int opaqueTop = 0; // rows [opaqueTop, opaqueBottom) are fully opaque
         int opaqueBottom = 0;
     };
     using Key = std::tuple<uint64_t, int, int, int>;

@@ -52,7 +52,8 @@ uint32_t NextCodepoint(const std::string& s, size_t& i) {
 
 std::string EncodeUtf8(uint32_t cp) {
     std::string out;
-    if (cp < 0x80) out += static_cast<char>(cp);
+    if (cp < 0x80)
+        out += static_cast<char>(cp);
     else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
@@ -79,8 +80,8 @@ bool IsInvisible(uint32_t cp) { return cp == 0xFE0F || cp == 0xFE0E || cp == 0x2
 bool ParseNamedColor(const std::string& v, Color* out) {
     if (ParseHexColor(v, out)) return true;
     static const std::pair<const char*, uint32_t> names[] = {
-        {"white", 0xFFFFFF}, {"black", 0x000000}, {"red", 0xD9534F}, {"green", 0x4CAF50},
-        {"yellow", 0xF2B705}, {"blue", 0x3D8BD9}, {"orange", 0xE8793A}, {"purple", 0x8E44AD}};
+        {"white", 0xFFFFFF},  {"black", 0x000000}, {"red", 0xD9534F},    {"green", 0x4CAF50},
+        {"yellow", 0xF2B705}, {"blue", 0x3D8BD9},  {"orange", 0xE8793A}, {"purple", 0x8E44AD}};
     for (auto& [n, c] : names) {
         if (v == n) {
             *out = Color::Hex(c);
@@ -108,8 +109,10 @@ std::vector<Run> ParseRich(const std::string& text, const TextStyle& style) {
             if (close != std::string::npos) {
                 std::string tag = text.substr(i + 1, close - i - 1);
                 bool handled = true;
-                if (tag == "b") ++boldDepth;
-                else if (tag == "/b") boldDepth = std::max(style.bold ? 1 : 0, boldDepth - 1);
+                if (tag == "b")
+                    ++boldDepth;
+                else if (tag == "/b")
+                    boldDepth = std::max(style.bold ? 1 : 0, boldDepth - 1);
                 else if (tag.rfind("color=", 0) == 0) {
                     std::string v = tag.substr(6);
                     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);
@@ -117,10 +120,12 @@ std::vector<Run> ParseRich(const std::string& text, const TextStyle& style) {
                     if (ParseNamedColor(v, &c)) {
                         c.a *= style.color.a;
                         colors.push_back(c);
-                    } else handled = false;
+                    } else
+                        handled = false;
                 } else if (tag == "/color") {
                     if (colors.size() > 1) colors.pop_back();
-                } else handled = false;
+                } else
+                    handled = false;
                 if (handled) {
                     i = close + 1;
                     continue;
@@ -216,7 +221,8 @@ TextLayout TextRenderer::Layout(const std::string& text, const TextStyle& style,
                                 float pxPerUnit) {
     TextLayout out;
     out.pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize * pxPerUnit)));
-    out.outlinePx = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * pxPerUnit))) : 0;
+    out.outlinePx =
+        style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * pxPerUnit))) : 0;
     out.outlineColor = style.outlineColor;
     TTF_Font* font = BodyFont(out.pixelSize, false, 0);
     if (!font) return out;
@@ -290,8 +296,9 @@ void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha)
         for (const auto& g : layout.glyphs) {
             if (g.emoji || g.codepoint == ' ') continue;
             const GlyphTex& t = Glyph(g.codepoint, layout.pixelSize, g.bold, layout.outlinePx, false);
-            Renderer::DrawTexture(t.texture, x + g.x - layout.outlinePx, y + g.y - layout.outlinePx, static_cast<float>(t.w),
-                                  static_cast<float>(t.h), Color(oc.r, oc.g, oc.b, oc.a * alpha * g.color.a));
+            Renderer::DrawTexture(t.texture, x + g.x - layout.outlinePx, y + g.y - layout.outlinePx,
+                                  static_cast<float>(t.w), static_cast<float>(t.h),
+                                  Color(oc.r, oc.g, oc.b, oc.a * alpha * g.color.a));
         }
     }
     for (const auto& g : layout.glyphs) {

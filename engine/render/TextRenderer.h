@@ -16,7 +16,17 @@ struct SDL_Texture;
 
 namespace eng {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextStyle {
     float fontSize = 26.0f; // in the caller's units (reference pixels for UI)
@@ -52,7 +62,8 @@ public:
     static constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
     // Lays text out in a box of rectW x rectH pixels; pxPerUnit converts the style's sizes.
-    static TextLayout Layout(const std::string& text, const TextStyle& style, float rectW, float rectH, float pxPerUnit);
+    static TextLayout Layout(const std::string& text, const TextStyle& style, float rectW, float rectH,
+                             float pxPerUnit);
     // Draws a layout with its box's top-left at (x, y) screen pixels.
     static void Draw(const TextLayout& layout, float x, float y, float alpha);
     // Size the text needs without wrapping, in the style's units.

@@ -66,7 +66,8 @@ void LayoutNode(GameObject* go, const UIFrame& frame) {
 
 void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
     if (!go->IsActiveInHierarchy()) return;
-    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->IsEnabled()) ctx.alpha = (g->ignoreParentGroups ? 1.0f : ctx.alpha) * g->alpha;
+    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->IsEnabled())
+        ctx.alpha = (g->ignoreParentGroups ? 1.0f : ctx.alpha) * g->alpha;
     if (ctx.alpha <= 0.0f) return;
     Rect canvasRect = frame.ToCanvas();
     auto* soft = go->GetComponent<SoftMask>();

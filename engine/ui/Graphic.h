@@ -13,9 +13,9 @@ class Camera;
 
 struct UIDrawContext {
     const Canvas* canvas = nullptr;
-    float scale = 1.0f;  // screen pixels per canvas unit
+    float scale = 1.0f; // screen pixels per canvas unit
     float screenH = 0.0f;
-    float alpha = 1.0f;  // product of the canvas groups above
+    float alpha = 1.0f; // product of the canvas groups above
 };
 
 class Graphic : public Component {
@@ -25,7 +25,8 @@ public:
     Color GetStateTint() const { return m_StateTint; }
     void SetStateTint(Color c) { m_StateTint = c; }
     Color DrawColor(float alpha) const {
-        return {color.r * m_StateTint.r, color.g * m_StateTint.g, color.b * m_StateTint.b, color.a * m_StateTint.a * alpha};
+        return {color.r * m_StateTint.r, color.g * m_StateTint.g, color.b * m_StateTint.b,
+                color.a * m_StateTint.a * alpha};
     }
     virtual void DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) = 0;
     // Whether a point (canvas units) inside the rectangle counts as a hit.

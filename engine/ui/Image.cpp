@@ -47,7 +47,8 @@ void Image::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
         // Simple images of shapes scale their corners with them; sliced ones keep them at the
         // canvas scale (the shape is drawn at its final size either way, nothing is stretched).
         float pxPerRef = type == ImageType::Simple && sp->size.x > 0 ? px.width / sp->size.x : ctx.scale;
-        if (type == ImageType::Simple && sp->source == SpriteSource::Shape) pxPerRef = std::min(px.width / sp->size.x, px.height / sp->size.y);
+        if (type == ImageType::Simple && sp->source == SpriteSource::Shape)
+            pxPerRef = std::min(px.width / sp->size.x, px.height / sp->size.y);
         SpriteCache::Draw(*sp, w, h, pxPerRef, px.x, px.y, c);
     }
     if (filled) Renderer::PopClip();

@@ -26,15 +26,16 @@ void LayoutGroup::Arrange(const Rect& rect) {
         rt->anchoredPosition = {x, -yFromTop};
     };
     if (m_Axis == Axis::Grid) {
-        int cols = constraintCount > 0 ? constraintCount
-                                       : std::max(1, static_cast<int>((innerW + gridSpacing.x) / (cellSize.x + gridSpacing.x)));
+        int cols = constraintCount > 0
+                       ? constraintCount
+                       : std::max(1, static_cast<int>((innerW + gridSpacing.x) / (cellSize.x + gridSpacing.x)));
         int rows = (static_cast<int>(kids.size()) + cols - 1) / cols;
         float blockW = cols * cellSize.x + (cols - 1) * gridSpacing.x;
         float startX = paddingLeft + (innerW - blockW) * childAlignment;
         for (size_t i = 0; i < kids.size(); ++i) {
             int c = static_cast<int>(i) % cols, r = static_cast<int>(i) / cols;
-            place(kids[i], startX + c * (cellSize.x + gridSpacing.x), paddingTop + r * (cellSize.y + gridSpacing.y), cellSize.x,
-                  cellSize.y);
+            place(kids[i], startX + c * (cellSize.x + gridSpacing.x), paddingTop + r * (cellSize.y + gridSpacing.y),
+                  cellSize.x, cellSize.y);
         }
         (void)rows;
         return;

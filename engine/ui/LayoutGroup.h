@@ -17,7 +17,7 @@ public:
     int constraintCount = 0; // grid columns (0: as many as fit)
     // Alignment of the whole block inside the padded rectangle: 0 start, 0.5 centre, 1 end.
     float childAlignment = 0.0f;
-    bool controlChildWidth = false;  // rows/columns: stretch children across the other axis
+    bool controlChildWidth = false; // rows/columns: stretch children across the other axis
     bool controlChildHeight = false;
 
     Axis GetAxis() const { return m_Axis; }

@@ -89,7 +89,8 @@ void LoopScrollRect::RefillCells(int offset) {
     std::vector<int> all = VisibleIndices();
     for (int i : all) ReturnCell(i);
     StopMovement();
-    if (content) content->anchoredPosition = {content->anchoredPosition.x, std::max(0, offset) * (cellHeight + spacing)};
+    if (content)
+        content->anchoredPosition = {content->anchoredPosition.x, std::max(0, offset) * (cellHeight + spacing)};
     UpdateCells();
 }
 

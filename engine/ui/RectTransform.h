@@ -10,11 +10,12 @@ namespace eng {
 
 // Maps a node's layout space into canvas units: canvas = local * scale + offset.
 struct UIFrame {
-    Rect layout;      // the node's rectangle in its own layout space
+    Rect layout; // the node's rectangle in its own layout space
     Vec2 scale{1, 1};
     Vec2 offset;
     Rect ToCanvas() const {
-        return {layout.x * scale.x + offset.x, layout.y * scale.y + offset.y, layout.width * scale.x, layout.height * scale.y};
+        return {layout.x * scale.x + offset.x, layout.y * scale.y + offset.y, layout.width * scale.x,
+                layout.height * scale.y};
     }
 };
 

@@ -11,7 +11,8 @@ namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // Critically damped approach of current to target in about smoothTime seconds.
@@ -58,14 +59,20 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     c.x += delta.x;
     c.y += delta.y;
     if (horizontal) {
-        if (c.width <= v.width) offset.x = v.x - c.x; // short content rests at the left
-        else if (c.x > v.x) offset.x = v.x - c.x;
-        else if (c.XMax() < v.XMax()) offset.x = v.XMax() - c.XMax();
+        if (c.width <= v.width)
+            offset.x = v.x - c.x; // short content rests at the left
+        else if (c.x > v.x)
+            offset.x = v.x - c.x;
+        else if (c.XMax() < v.XMax())
+            offset.x = v.XMax() - c.XMax();
     }
     if (vertical) {
-        if (c.height <= v.height) offset.y = v.YMax() - c.YMax(); // short content rests at the top
-        else if (c.YMax() < v.YMax()) offset.y = v.YMax() - c.YMax();
-        else if (c.y > v.y) offset.y = v.y - c.y;
+        if (c.height <= v.height)
+            offset.y = v.YMax() - c.YMax(); // short content rests at the top
+        else if (c.YMax() < v.YMax())
+            offset.y = v.YMax() - c.YMax();
+        else if (c.y > v.y)
+            offset.y = v.y - c.y;
     }
     return offset;
 }

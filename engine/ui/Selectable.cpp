@@ -74,11 +74,20 @@ Selectable* Selectable::FindSelectable(Vec2 dir) const {
 void Selectable::OnMove(AxisEventData& e) {
     Vec2 dir;
     switch (e.moveDir) {
-    case MoveDirection::Left: dir = {-1, 0}; break;
-    case MoveDirection::Right: dir = {1, 0}; break;
-    case MoveDirection::Up: dir = {0, 1}; break;
-    case MoveDirection::Down: dir = {0, -1}; break;
-    case MoveDirection::None: return;
+    case MoveDirection::Left:
+        dir = {-1, 0};
+        break;
+    case MoveDirection::Right:
+        dir = {1, 0};
+        break;
+    case MoveDirection::Up:
+        dir = {0, 1};
+        break;
+    case MoveDirection::Down:
+        dir = {0, -1};
+        break;
+    case MoveDirection::None:
+        return;
     }
     if (Selectable* next = FindSelectable(dir)) {
         EventSystem::Get().SetSelectedGameObject(next->GetGameObject());

@@ -60,7 +60,8 @@ std::vector<std::string> UITree::Texts(const GameObject* root) {
     std::vector<std::string> out;
     if (!root) return out;
     for (Text* t : root->GetComponentsInChildren<Text>()) {
-        if (t->IsEnabled() && IsShown(t->GetGameObject()) && !t->GetText().empty()) out.push_back(TextRenderer::StripTags(t->GetText()));
+        if (t->IsEnabled() && IsShown(t->GetGameObject()) && !t->GetText().empty())
+            out.push_back(TextRenderer::StripTags(t->GetText()));
     }
     return out;
 }

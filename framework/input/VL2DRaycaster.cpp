@@ -11,7 +11,8 @@ void VL2DRaycaster::Raycast(eng::PointerEventData& eventData, std::vector<eng::R
     RaycastPhysics(eventData, m_RaycastResults);
     for (const eng::RaycastResult& hit : m_RaycastResults) {
         for (const auto& c : hit.gameObject->GetComponents()) {
-            if (auto* f = dynamic_cast<IVLRaycastFilter*>(c.get()); f && !c->IsDestroying()) m_VLRaycastFilters.push_back(f);
+            if (auto* f = dynamic_cast<IVLRaycastFilter*>(c.get()); f && !c->IsDestroying())
+                m_VLRaycastFilters.push_back(f);
         }
         m_Count = static_cast<int32_t>(m_VLRaycastFilters.size());
         if (m_Count == 0) {

@@ -72,8 +72,10 @@ bool VLInputModule::SendSubmitEventToSelectedObject() {
     GameObject* sel = GetEventSystem().CurrentSelectedGameObject();
     if (!sel) return false;
     BaseEventData data;
-    if (Input::GetButtonDown(m_SubmitButton)) ExecuteEvents::Execute<ISubmitHandler>(sel, data, &ISubmitHandler::OnSubmit);
-    if (Input::GetButtonDown(m_CancelButton)) ExecuteEvents::Execute<ICancelHandler>(sel, data, &ICancelHandler::OnCancel);
+    if (Input::GetButtonDown(m_SubmitButton))
+        ExecuteEvents::Execute<ISubmitHandler>(sel, data, &ISubmitHandler::OnSubmit);
+    if (Input::GetButtonDown(m_CancelButton))
+        ExecuteEvents::Execute<ICancelHandler>(sel, data, &ICancelHandler::OnCancel);
     return data.used;
 }
 
@@ -89,8 +91,10 @@ bool VLInputModule::SendMoveEventToSelectedObject() {
     bool allow = Input::GetButtonDown(m_HorizontalAxis) || Input::GetButtonDown(m_VerticalAxis);
     bool similarDir = Vec2::Dot(move, m_LastMoveVector) > 0;
     if (!allow) {
-        if (similarDir && m_ConsecutiveMoveCount == 1) allow = time > m_PrevActionTime + m_RepeatDelay;
-        else allow = time > m_PrevActionTime + 1.0f / m_InputActionsPerSecond;
+        if (similarDir && m_ConsecutiveMoveCount == 1)
+            allow = time > m_PrevActionTime + m_RepeatDelay;
+        else
+            allow = time > m_PrevActionTime + 1.0f / m_InputActionsPerSecond;
     }
     if (!allow) return false;
     AxisEventData axis;
@@ -136,7 +140,8 @@ void VLInputModule::ProcessMouseEvent() {
         ProcessDrag(*s.data);
     }
     if (!Approximately(left.data->scrollDelta.SqrLength(), 0.0f)) {
-        GameObject* scrollHandler = ExecuteEvents::GetEventHandler<IScrollHandler>(left.data->pointerCurrentRaycast.gameObject);
+        GameObject* scrollHandler =
+            ExecuteEvents::GetEventHandler<IScrollHandler>(left.data->pointerCurrentRaycast.gameObject);
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(scrollHandler, *left.data, &IScrollHandler::OnScroll);
     }
 }
@@ -155,7 +160,8 @@ void VLInputModule::ProcessPress(PointerEventData& data, bool pressed, bool rele
             HandlePointerExitAndEnter(data, current);
             data.pointerEnter = current;
         }
-        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, data, &IPointerDownHandler::OnPointerDown);
+        GameObject* newPressed =
+            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, data, &IPointerDownHandler::OnPointerDown);
         if (!newPressed) newPressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
         if (newPressed && newPressed == data.lastPress.Get()) {
             double diff = Time::RealtimeSinceStartup() - data.clickTime;
@@ -168,15 +174,16 @@ void VLInputModule::ProcessPress(PointerEventData& data, bool pressed, bool rele
         data.rawPointerPress = current;
         data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
         if (data.pointerDrag) {
-            ExecuteEvents::Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(), data,
-                                                                    &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                data.pointerDrag.Get(), data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
         }
     }
     if (released) {
         ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
         if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress.Get(), data, &IPointerClickHandler::OnPointerClick);
+            ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress.Get(), data,
+                                                         &IPointerClickHandler::OnPointerClick);
         } else if (data.pointerDrag && data.dragging) {
             ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, data, &IDropHandler::OnDrop);
         }
@@ -190,7 +197,8 @@ void VLInputModule::ProcessPress(PointerEventData& data, bool pressed, bool rele
         data.dragging = false;
         data.pointerDrag = nullptr;
         if (data.pointerEnter) {
-            ExecuteEvents::ExecuteHierarchy<IPointerExitHandler>(data.pointerEnter.Get(), data, &IPointerExitHandler::OnPointerExit);
+            ExecuteEvents::ExecuteHierarchy<IPointerExitHandler>(data.pointerEnter.Get(), data,
+                                                                 &IPointerExitHandler::OnPointerExit);
         }
         data.pointerEnter = nullptr;
         data.hovered.clear();

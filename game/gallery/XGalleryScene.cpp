@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Collider2D.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/core/Prefabs.h"
 #include "framework/input/VL2DRaycaster.h"
 
 using namespace eng;
@@ -63,8 +63,8 @@ Image* AddImage(GameObject* go, const char* sprite, ImageType type = ImageType::
     return img;
 }
 
-Text* AddLabel(GameObject* parent, const std::string& text, float size, Color color, TextAnchor align, bool bold = false,
-               float outline = 0, Color outlineColor = GOLD_OUTLINE) {
+Text* AddLabel(GameObject* parent, const std::string& text, float size, Color color, TextAnchor align,
+               bool bold = false, float outline = 0, Color outlineColor = GOLD_OUTLINE) {
     auto* go = GameObject::Create("Text", parent);
     EnsureRect(go)->Stretch();
     auto* t = go->AddComponent<Text>();
@@ -149,7 +149,8 @@ struct TeacherSource : LoopScrollDataSource {
         go->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<Image>()->sprite = S(icons[idx % 3]);
         go->GetTransform()->GetChild(1)->GetGameObject()->GetComponentInChildren<Text>()->SetText(
             fmt::format("{} <color=#8E44AD>Lv.{}</color>", names[idx % 3], idx + 1));
-        go->GetTransform()->GetChild(2)->GetGameObject()->GetComponentInChildren<Text>()->SetText(fmt::format("+{}/秒", 40 * (idx + 1)));
+        go->GetTransform()->GetChild(2)->GetGameObject()->GetComponentInChildren<Text>()->SetText(
+            fmt::format("+{}/秒", 40 * (idx + 1)));
     }
 };
 TeacherSource g_Teachers;
@@ -177,7 +178,8 @@ void BuildHud(GameObject* canvas) {
     auto* pres = Node(canvas, "PrestigePill", {0.5f, 1}, {170, 52}, {30, -32});
     AddImage(pres, "Pill");
     AddImage(Node(pres, "Icon", {0, 0.5f}, {44, 44}, {6, 0}), "Prestige", ImageType::Simple);
-    AddLabel(Node(pres, "Value", {1, 0.5f}, {110, 44}, {-16, 0}), "860", 32, Color::Hex(0x8E44AD), TextAnchor::MiddleRight, true);
+    AddLabel(Node(pres, "Value", {1, 0.5f}, {110, 44}, {-16, 0}), "860", 32, Color::Hex(0x8E44AD),
+             TextAnchor::MiddleRight, true);
     auto* lv = Node(canvas, "Level", {1, 1}, {150, 52}, {-24, -32});
     AddImage(lv, "TitleBar");
     AddLabel(lv, "Lv.5 学校", 26, Color::White(), TextAnchor::MiddleCenter, true);
@@ -218,7 +220,9 @@ void BuildPanel(GameObject* canvas) {
     }
 
     auto* body = TopLeft(panel, "Body", 24, 156, 544, 76);
-    Text* bt = AddLabel(body, "欢迎来到<b>怪物学校</b>！老师们正在上课，金币<color=#E8793A>每秒</color>都在增加。Tap a monster to cheer it on!",
+    Text* bt = AddLabel(body,
+                        "欢迎来到<b>怪物学校</b>！老师们正在上课，金币<color=#E8793A>每秒</color>都在增加。Tap a "
+                        "monster to cheer it on!",
                         24, BODY, TextAnchor::UpperLeft);
     bt->Style().lineSpacing = 1.05f;
 
@@ -275,7 +279,8 @@ void BuildPanel(GameObject* canvas) {
         AddImage(Node(m, "Icon", {0, 0.5f}, {36, 36}, {0, 0}), matIcons[i], ImageType::Simple);
         AddLabel(Node(m, "Count", {1, 0.5f}, {54, 36}, {0, 0}), counts[i], 22, BODY, TextAnchor::MiddleLeft);
     }
-    AddLabel(Node(mats, "Warn", {1, 0.5f}, {160, 36}, {0, 0}), "金币不足！", 24, Color::Hex(0xD9534F), TextAnchor::MiddleRight, true);
+    AddLabel(Node(mats, "Warn", {1, 0.5f}, {160, 36}, {0, 0}), "金币不足！", 24, Color::Hex(0xD9534F),
+             TextAnchor::MiddleRight, true);
 }
 
 } // namespace

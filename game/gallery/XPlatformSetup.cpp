@@ -8,9 +8,9 @@
 #include "engine/render/DebugOverlay.h"
 #include "framework/schedule/VLSchedule.h"
 
-#include <fmt/format.h>
 #include "game/gallery/XGalleryScene.h"
 #include "game/launch/GameSettings.h"
+#include <fmt/format.h>
 
 void XPlatformSetup::AddCommandLine(CLI::App& cli) { eng::Platform::AddCommandLine(cli); }
 
@@ -24,9 +24,8 @@ bool XPlatformSetup::Start(bool headless) {
         return false;
     }
     // The overlay (F1) shows the scheduler's load; tweens add their own line when they exist.
-    eng::DebugOverlay::AddProvider([] {
-        return fmt::format("调度 {} 项", VLSchedule::SP() ? VLSchedule::SP()->Registrations().size() : 0);
-    });
+    eng::DebugOverlay::AddProvider(
+        [] { return fmt::format("调度 {} 项", VLSchedule::SP() ? VLSchedule::SP()->Registrations().size() : 0); });
     if (!eng::Platform::Start(o)) {
         std::cerr << "monsterschool: cannot open the " << (headless ? "headless surface" : "window") << "\n";
         return false;

@@ -66,7 +66,8 @@ inline eng::GameObject* MakeBox(eng::GameObject* parent, const std::string& name
     return go;
 }
 
-inline eng::Button* MakeButton(eng::GameObject* parent, const std::string& name, float x, float y, float w, float h, int* clicks) {
+inline eng::Button* MakeButton(eng::GameObject* parent, const std::string& name, float x, float y, float w, float h,
+                               int* clicks) {
     auto* go = MakeBox(parent, name, x, y, w, h);
     auto* b = go->AddComponent<eng::Button>();
     b->targetGraphic = go->GetComponent<eng::Image>();

@@ -22,7 +22,8 @@ TEST(PlatformTest, ParsesWindowSizesAndScreenshotTargets) {
     EXPECT_TRUE(Platform::ParseScreenshot("shots/a@b.png@2.5", &f, &s));
     EXPECT_EQ(f, "shots/a@b.png");
     EXPECT_DOUBLE_EQ(s, 2.5);
-    for (const char* bad : {"", "@2", "a.png@", "a.png@x", "a.png@-1"}) EXPECT_FALSE(Platform::ParseScreenshot(bad, &f, &s)) << bad;
+    for (const char* bad : {"", "@2", "a.png@", "a.png@x", "a.png@-1"})
+        EXPECT_FALSE(Platform::ParseScreenshot(bad, &f, &s)) << bad;
 }
 
 } // namespace

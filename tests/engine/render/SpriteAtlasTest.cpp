@@ -73,7 +73,8 @@ TEST(SpriteAtlasTest, GalleryAtlasLoadsFromAssets) {
 uint32_t PixelAt(SDL_Surface* s, int x, int y) { return static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x]; }
 
 TEST(SpriteCacheTest, ShapesHaveRoundCornersBordersAndFill) {
-    auto s = Sprite::MakeShape("p", SpriteShape::RoundRect, {96, 96}, Color::Hex(0xFFF8E7), 16, Color::Hex(0x7A4E2D), 4);
+    auto s =
+        Sprite::MakeShape("p", SpriteShape::RoundRect, {96, 96}, Color::Hex(0xFFF8E7), 16, Color::Hex(0x7A4E2D), 4);
     SDL_Surface* px = SpriteCache::Rasterise(*s, 200, 100, 1.0f);
     ASSERT_TRUE(px);
     EXPECT_EQ(PixelAt(px, 0, 0) >> 24, 0u) << "corner is cut away";

@@ -27,7 +27,8 @@ TEST(TextRendererTest, WrapsChineseAnywhereAndLatinAtSpaces) {
     Vec2 one = TextRenderer::Measure("怪", st);
     TextLayout cjk = TextRenderer::Layout("怪物学校怪物学校", st, one.x * 3 + 1, 500, 1.0f);
     EXPECT_EQ(cjk.lines, 3);
-    TextLayout latin = TextRenderer::Layout("hello brave world", st, TextRenderer::Measure("hello brave", st).x + 1, 500, 1.0f);
+    TextLayout latin =
+        TextRenderer::Layout("hello brave world", st, TextRenderer::Measure("hello brave", st).x + 1, 500, 1.0f);
     EXPECT_EQ(latin.lines, 2);
     EXPECT_EQ(latin.glyphs.back().codepoint, static_cast<uint32_t>('d'));
     EXPECT_EQ(latin.glyphs[11].codepoint, static_cast<uint32_t>('w')) << "the space moved to the break";

@@ -28,7 +28,9 @@ struct Png {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 uint32_t p = At(x, y);
-                if (pred(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF))) ++n;
+                if (pred(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                         static_cast<int>(p & 0xFF)))
+                    ++n;
             }
         return n;
     }
@@ -52,7 +54,9 @@ protected:
 
 TEST_F(XGallerySceneTest, HeadlessGalleryScreenshotShowsPanelsTextAndEmoji) {
     fs::path png = dir / "gallery.png";
-    ASSERT_EQ(RunGame("--headless --scene gallery --frames 5 --screenshot '" + png.string() + "' --data-dir '" + dir.string() + "'"), 0);
+    ASSERT_EQ(RunGame("--headless --scene gallery --frames 5 --screenshot '" + png.string() + "' --data-dir '" +
+                      dir.string() + "'"),
+              0);
     Png img(png);
     ASSERT_TRUE(img.s) << "no PNG at " << png;
     ASSERT_EQ(img.s->w, 640);
@@ -79,8 +83,8 @@ TEST_F(XGallerySceneTest, HeadlessGalleryScreenshotShowsPanelsTextAndEmoji) {
 
 TEST_F(XGallerySceneTest, ScreenshotAtASimulatedTime) {
     fs::path png = dir / "at.png";
-    ASSERT_EQ(RunGame("--headless --scene gallery --fixed-dt 0.1 --frames 20 --screenshot '" + png.string() + "@1.0' --data-dir '" +
-                  dir.string() + "'"),
+    ASSERT_EQ(RunGame("--headless --scene gallery --fixed-dt 0.1 --frames 20 --screenshot '" + png.string() +
+                      "@1.0' --data-dir '" + dir.string() + "'"),
               0);
     EXPECT_TRUE(fs::exists(png));
     EXPECT_NE(RunGame("--headless --scene nowhere --frames 1 --data-dir '" + dir.string() + "'"), 0);
