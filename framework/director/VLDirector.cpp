@@ -15,6 +15,7 @@
 #include "framework/input/VLInputModule.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "framework/assets/VLAssetsMananger.h"
 #include "framework/core/VLArgs.h"
 #include "framework/director/VLLaunchApp.h"
 #include "framework/director/VLRoutineManager.h"
@@ -102,6 +103,7 @@ void VLDirector::Init() {
     VLRoutineManager::Create(routines);
     VLEventManager::SP();
     VLSchedule::SP();
+    VLAssetsMananger::SP();
     eng::Log::Info("director: framework singletons created");
 
     // 4. Scene changes set up the main camera.

@@ -7,13 +7,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/config/XAtlasManager.h"
+#include "game/config/XDBConfigManager.h"
 #include "game/event/XEventManager.h"
+#include "game/launch/LaunchBehaviour.h"
 
 namespace {
 void BuildLaunchScene(eng::Scene&) {
     auto* cam = eng::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<eng::Camera>();
+    eng::GameObject::Create("Launch")->AddComponent<LaunchBehaviour>();
 }
 } // namespace
 
@@ -26,5 +30,7 @@ void Launch::StartUp() {
     // Single touch and the JSON mapping are properties of our own input module and record field
     // tables; nothing to switch here.
     XEventManager::Init(XEvent::MaxNum);
+    XDBConfigManager::Init();
+    XAtlasManager::SP()->Init();
     eng::Log::Info("launch: game managers initialised");
 }

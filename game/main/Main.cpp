@@ -16,6 +16,9 @@
 #include "game/gallery/XPlatformSetup.h"
 #include "game/launch/GameSettings.h"
 #include "game/launch/Launch.h"
+#include "game/userdata/XDataManager.h"
+#include "game/userdata/XSaveCli.h"
+#include "game/userdata/rule/XDefine.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ struct RunOptions {
     std::string assetsDir;
     std::string settingsFile;
     std::string logLevel = "info";
+    std::string timeUrl;
+    std::string timeCa;
 };
 
 eng::Log::Level ParseLevel(const std::string& s) {
@@ -51,12 +56,19 @@ int RunGame(const RunOptions& o) {
     if (!o.settingsFile.empty() && !eng::Settings::LoadFile(o.settingsFile)) return 2;
     if (!o.dataDir.empty()) eng::Settings::Set(GameSettings::DATA_DIR, o.dataDir);
     if (!o.assetsDir.empty()) eng::Resources::SetRoot(o.assetsDir);
+    if (!o.timeUrl.empty()) eng::Settings::Set(XDefine::TIME_URL_SETTING, o.timeUrl);
+    if (!o.timeCa.empty()) eng::Settings::Set(XDefine::TIME_CA_SETTING, o.timeCa);
 
     std::string dataDir = GameSettings::DataDir();
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         std::cerr << "monsterschool: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    // One game per data folder: a second one must not write over the first one's saves.
+    if (std::string lockError; !XDataManager::SP()->AcquireDataFolder(dataDir, lockError)) {
+        std::cerr << "monsterschool: " << lockError << "\n";
         return 1;
     }
     eng::Log::Init(ParseLevel(o.logLevel), (std::filesystem::path(dataDir) / "monsterschool.log").string());
@@ -103,16 +115,25 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "folder of the saves (default $XDG_DATA_HOME/monsterschool)");
     cli.add_option("--assets-dir", o.assetsDir, "folder of the game's assets")->check(CLI::ExistingDirectory);
     cli.add_option("--settings", o.settingsFile, "JSON file of settings")->check(CLI::ExistingFile);
+    cli.add_option("--time-url", o.timeUrl, "time service URL (default https://127.0.0.1:8443/webserver/owlgrove/time.php)");
+    cli.add_option("--time-ca", o.timeCa, "certificate the time service is verified against")->check(CLI::ExistingFile);
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
 
     XPlatformSetup::AddCommandLine(cli);
+    XSaveCli::Register(cli);
+
     GameSettings::RegisterDefaults();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         int code = cli.exit(e);
         return code == 0 ? 0 : 2;
+    }
+    if (XSaveCli::Selected()) {
+        if (!o.settingsFile.empty() && !eng::Settings::LoadFile(o.settingsFile)) return 2;
+        if (!o.dataDir.empty()) eng::Settings::Set(GameSettings::DATA_DIR, o.dataDir);
+        return XSaveCli::Run(std::cout, std::cerr);
     }
     return RunGame(o);
 }

@@ -1,0 +1,63 @@
+#include "game/config/XAtlasManager.h"
+
+#include "engine/core/Log.h"
+#include "framework/assets/VLAssetAtlas.h"
+#include "framework/assets/VLAssetsMananger.h"
+// TEMPORARY until the renderer is on main.
+#if __has_include("engine/render/SpriteRenderer.h")
+#define MS_HAVE_SPRITE_RENDERER 1
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#endif
+
+void XAtlasManager::Init() {}
+
+XAtlasManager::SpriteTarget XAtlasManager::RendererTarget(eng::SpriteRenderer* renderer) {
+    SpriteTarget target;
+#ifdef MS_HAVE_SPRITE_RENDERER
+    eng::Ref<eng::SpriteRenderer> ref(renderer);
+    target.setSprite = [ref](const std::shared_ptr<eng::Sprite>& sprite) {
+        if (ref) ref->SetSprite(sprite);
+    };
+    target.setEnabled = [ref](bool on) {
+        if (ref) ref->SetEnabled(on);
+    };
+#else
+    (void)renderer;
+#endif
+    return target;
+}
+
+XAtlasManager::SpriteOper XAtlasManager::GetSpriteOper(SpriteTarget target, int32_t atlasId,
+                                                       const std::string& spriteName) {
+    return GetSpriteOper(std::move(target), atlasId, spriteName, false, nullptr);
+}
+
+XAtlasManager::SpriteOper XAtlasManager::GetSpriteOper(SpriteTarget target, int32_t atlasId,
+                                                       const std::string& spriteName, bool resetSize,
+                                                       std::function<void()> onDone) {
+    if (target.setEnabled) target.setEnabled(false);
+    return SpriteOper{std::move(target), atlasId, spriteName, resetSize, std::move(onDone)};
+}
+
+void XAtlasManager::SetSprite(const SpriteOper& oper) {
+    auto cached = m_Atlases.find(oper.atlasId);
+    if (cached == m_Atlases.end()) {
+        auto* assets = VLAssetsMananger::SP();
+        auto* atlas = dynamic_cast<VLAssetAtlas*>(assets->GetItem(oper.atlasId));
+        if (!atlas) {
+            // Checked before loading, so that a wrong id does not leave a user counted on the item.
+            if (!assets->Has(oper.atlasId)) assets->LoadAsset(oper.atlasId); // throws the registry's error
+            eng::Log::Error("[ERROR] asset {} is not an atlas; sprite \"{}\" not set", oper.atlasId, oper.spriteName);
+            return;
+        }
+        assets->LoadAsset(oper.atlasId);
+        cached = m_Atlases.emplace(oper.atlasId, atlas).first;
+    }
+    std::shared_ptr<eng::Sprite> sprite = cached->second->GetSprite(oper.spriteName);
+    if (!sprite) eng::Log::Error("[ERROR] atlas {} has no sprite \"{}\"", oper.atlasId, oper.spriteName);
+    if (oper.target.setSprite) oper.target.setSprite(sprite);
+    if (oper.target.setEnabled) oper.target.setEnabled(true);
+    if (oper.resetSize && oper.target.isImage && oper.target.setNativeSize) oper.target.setNativeSize();
+    if (oper.onDone) oper.onDone();
+}

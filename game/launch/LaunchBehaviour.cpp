@@ -1,0 +1,61 @@
+#include "game/launch/LaunchBehaviour.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RoutineHost.h"
+#include "engine/core/SceneManager.h"
+#include "framework/director/VLRoutineManager.h"
+#include "framework/event/VLEventManager.h"
+#include "game/launch/AppLoad.h"
+#include "game/userdata/XDataManager.h"
+#include "game/userdata/rule/XEconomySetup.h"
+#include "game/userdata/time/XTimeManager.h"
+
+namespace {
+void SendUI(const char* tag, int id) {
+    if (VLEventManager::Exists()) VLEventManager::SP()->ExecuteEvent(tag, VLArgs::Of(static_cast<int32_t>(id)));
+}
+eng::RoutineHandle StartOnHost(eng::Routine routine) {
+    if (VLRoutineManager::SP()) return VLRoutineManager::SP()->StartRoutine(std::move(routine));
+    eng::Log::Error("launch: no routine manager to run the time request on");
+    return {};
+}
+} // namespace
+
+void LaunchBehaviour::ResetState() {
+    s_NetworkError = false;
+    s_DataReady = false;
+}
+
+void LaunchBehaviour::Start() { StartOnHost(StartRoutine()); }
+
+eng::Routine LaunchBehaviour::StartRoutine() {
+    AppLoad::LoadResConfig();
+    AppLoad::LoadDBConfig();
+    co_await XTimeManager::GetTime(&LaunchBehaviour::onTimeCompleted);
+}
+
+void LaunchBehaviour::Retry() {
+    if (s_DataReady) return;
+    StartOnHost(XTimeManager::GetTime(&LaunchBehaviour::onTimeCompleted));
+}
+
+void LaunchBehaviour::onTimeCompleted(bool ok) {
+    if (!ok) {
+        s_NetworkError = true;
+        eng::Log::Warn("launch: no answer from the time service; the player data stays unloaded");
+        SendUI("VLUIShow", UI_NETWORK_ERROR);
+        return;
+    }
+    // A retry answered after an earlier success must not load the player data twice.
+    if (s_DataReady) return;
+    XEconomySetup::Install();
+    XDataManager::SP()->Init(nullptr);
+    XDataManager::SP()->CalculateTimeData();
+    s_DataReady = true;
+    s_NetworkError = false;
+    SendUI("VLUIShow", UI_TOAST);
+    if (eng::SceneManager::HasScene(MAIN_SCENE)) eng::SceneManager::LoadScene(MAIN_SCENE);
+    SendUI("VLUIDestory", UI_NETWORK_ERROR);
+    eng::Log::Info("launch: clock set, player data ready");
+}

@@ -1,0 +1,157 @@
+#include "game/userdata/XDataManager.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "framework/director/VLDirector.h"
+#include "framework/event/VLEventManager.h"
+#include "framework/save/VLSaveData.h"
+#include "game/launch/GameSettings.h"
+#include "game/userdata/XCommandTable.h"
+#include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/XRandomDataMgr.h"
+#include "game/userdata/XRoomDataMgr.h"
+#include "game/userdata/XSaveSettings.h"
+#include "game/userdata/XTaskDataMgr.h"
+#include "game/userdata/XUserDataHooks.h"
+#include "game/userdata/XUserDataThread.h"
+
+// The store is made first so that it outlives this manager (singletons end in reverse order of
+// creation) and the writer never writes through an ended store.
+XDataManager::XDataManager() { VLSaveData::SP(); }
+
+XDataManager::~XDataManager() {
+    auto& app = eng::Application::Get();
+    if (m_LifecycleId) app.RemoveLifecycleListener(m_LifecycleId);
+    if (VLEventManager::Exists()) VLEventManager::SP()->RemoveAllEvent(this);
+    if (m_Writer) m_Writer->Stop(XSaveSettings::FlushTimeout());
+    Main = nullptr;
+    DeviceID.clear();
+}
+
+bool XDataManager::AcquireDataFolder(const std::string& dataDir, std::string& error) {
+    if (m_FolderLock.Held()) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        error = fmt::format("cannot create the data folder {}: {}", dataDir, ec.message());
+        return false;
+    }
+    if (!m_FolderLock.Acquire(dataDir)) {
+        error = m_FolderLock.Error();
+        return false;
+    }
+    return true;
+}
+
+std::string XDataManager::LocalDeviceID(const std::string& dataDir) {
+    const auto path = std::filesystem::path(dataDir) / DEVICE_ID_FILE;
+    {
+        std::ifstream in(path);
+        std::string id;
+        if (in && std::getline(in, id) && id.size() == 32) return id;
+    }
+    uint8_t bytes[16];
+    eng::Random::CryptoBytes(bytes, sizeof bytes);
+    std::string id;
+    for (uint8_t b : bytes) id += fmt::format("{:02x}", b);
+    // Written beside and renamed, so a crash never leaves half an id (which would change it).
+    const auto temp = path.string() + VLSaveData::TEMP_SUFFIX;
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << id << "\n";
+        out.flush();
+        if (!out) eng::Log::Warn("cannot keep the device id in {}", path.string());
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) eng::Log::Warn("cannot keep the device id in {}: {}", path.string(), ec.message());
+    return id;
+}
+
+void XDataManager::Init(XGameManager* userDataLogic) { Init(userDataLogic, GameSettings::DataDir()); }
+
+void XDataManager::Init(XGameManager* userDataLogic, const std::string& dataDir) {
+    std::string error;
+    if (!AcquireDataFolder(dataDir, error)) {
+        if (m_FolderLock.Error().empty()) throw std::runtime_error(error);
+        throw XDataFolderInUse(error);
+    }
+    m_DataDir = dataDir;
+
+    // 1-2: the logic, the device id and the writer thread.
+    Main = userDataLogic;
+    DeviceID = XUserDataHooks::DeviceID ? XUserDataHooks::DeviceID() : LocalDeviceID(dataDir);
+    m_Writer = std::make_unique<XUserDataThread>(VLSaveData::SP());
+    m_Writer->Start();
+
+    // 3: the command table.
+    initCommand();
+
+    // 4: the save store, cleared of writes a killed process left unfinished, then the records.
+    VLSaveData::SP()->Init(dataDir, XSaveSettings::Key());
+    VLSaveData::SP()->CleanTemporaryFiles();
+    XMainDataMgr::SP()->Init();
+    XRoomDataMgr::SP()->Init();
+    XTaskDataMgr::SP()->Init();
+    XRandomDataMgr::SP()->Init();
+
+    // Pending saves reach the disk before the game is suspended or ends: on the director's
+    // background tag, and straight from the application (pause, quit, and SIGTERM and SIGINT,
+    // which end the main loop and run the quit listeners) for runs without a director.
+    VLEventManager::SP()->AddEvent(VLDirector::Application_EnterBackground,
+                                   VLEventHandler(this, &XDataManager::OnEnterBackground), this);
+    eng::LifecycleListener listener;
+    listener.onPause = [this](bool paused) {
+        if (paused) FlushAll();
+    };
+    listener.onQuit = [this] { FlushAll(); };
+    m_LifecycleId = eng::Application::Get().AddLifecycleListener(std::move(listener));
+
+    // 5: the rule managers.
+    if (XUserDataHooks::StartRuleManagers) XUserDataHooks::StartRuleManagers();
+}
+
+void XDataManager::initCommand() {
+    int bound = XCommandTable::BindAll();
+    eng::Log::Debug("{} of {} commands bound", bound, XCommandTable::Rows().size());
+}
+
+void XDataManager::CalculateTimeData() {
+    if (XUserDataHooks::CalculateOfflineMonsters) XUserDataHooks::CalculateOfflineMonsters();
+    if (XUserDataHooks::RunClockTick) XUserDataHooks::RunClockTick();
+}
+
+void XDataManager::SaveData(XUserData userData) {
+    if (!m_Writer) throw std::logic_error("XDataManager::SaveData before Init");
+    m_Writer->SaveData(std::move(userData));
+}
+
+void XDataManager::OnEnterBackground(const std::string&, const VLArgs&) { FlushAll(); }
+
+bool XDataManager::FlushAll() {
+    if (!m_Writer) return true;
+    auto handlers = m_FlushHandlers;
+    for (auto& [id, fn] : handlers) fn();
+    bool ok = m_Writer->Flush(XSaveSettings::FlushTimeout());
+    if (!ok) eng::Log::Error("[ERROR] not every save reached the disk (a write failed or took too long)");
+    return ok;
+}
+
+int XDataManager::AddFlushHandler(std::function<void()> check) {
+    int id = m_NextFlushId++;
+    m_FlushHandlers.emplace_back(id, std::move(check));
+    return id;
+}
+
+void XDataManager::RemoveFlushHandler(int id) {
+    m_FlushHandlers.erase(
+        std::remove_if(m_FlushHandlers.begin(), m_FlushHandlers.end(), [id](const auto& h) { return h.first == id; }),
+        m_FlushHandlers.end());
+}

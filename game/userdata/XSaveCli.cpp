@@ -1,0 +1,241 @@
+#include "game/userdata/XSaveCli.h"
+
+#include <openssl/evp.h>
+
+#include <CLI/CLI.hpp>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "framework/save/VLDataFolderLock.h"
+#include "framework/save/VLSaveData.h"
+#include "game/launch/GameSettings.h"
+#include "game/userdata/XMainUD.h"
+#include "game/userdata/XRandomDataMgr.h"
+#include "game/userdata/XRoomUD.h"
+#include "game/userdata/XSaveSettings.h"
+#include "game/userdata/XTaskDataMgr.h"
+#include "game/userdata/XUserDataJson.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr size_t MAX_IMPORT_BYTES = 64u << 20;
+
+const char* const FILES[] = {XMainUD::FILE_NAME, XRoomUD::FILE_NAME, XTaskDataMgr::FILE_NAME,
+                             XRandomDataMgr::FILE_NAME};
+
+std::string Sha256Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex;
+}
+
+// The record of one file as canonical JSON; the file's own record type decides the layout.
+bool Canonical(const std::string& fileName, const json& in, json& out, std::string& error) {
+    auto convert = [&](auto record) {
+        if (!XUserDataJson::FromValue(in, record, error)) return false;
+        out = XUserDataJson::ToValue(record);
+        return true;
+    };
+    if (fileName == XMainUD::FILE_NAME) return convert(XMainPo{});
+    if (fileName == XRoomUD::FILE_NAME) return convert(XRoomPo{});
+    if (fileName == XTaskDataMgr::FILE_NAME) return convert(XTaskPo{});
+    return convert(XRandomPo{});
+}
+
+std::string Stamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+    return buf;
+}
+
+// The command's own store: the game's singletons are not touched.
+std::unique_ptr<VLSaveData> Store(const std::string& dataDir) {
+    auto store = std::make_unique<VLSaveData>();
+    store->Init(dataDir, XSaveSettings::Key());
+    return store;
+}
+
+} // namespace
+
+namespace {
+struct Parsed {
+    CLI::App* exportCmd = nullptr;
+    CLI::App* importCmd = nullptr;
+    std::string file;
+    std::string dataDir;
+};
+Parsed& P() {
+    static Parsed p;
+    return p;
+}
+} // namespace
+
+void XSaveCli::Register(CLI::App& cli) {
+    auto& p = P();
+    p = Parsed{};
+    auto* save = cli.add_subcommand("save", "export or import the player's saves");
+    save->require_subcommand(1);
+    p.exportCmd = save->add_subcommand("export", "print the four save records as one JSON document");
+    p.exportCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
+    p.importCmd = save->add_subcommand("import", "replace the saves by a document from 'save export'");
+    p.importCmd->add_option("FILE", p.file, "the exported document")->required();
+    p.importCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
+}
+
+bool XSaveCli::Selected() {
+    const auto& p = P();
+    return (p.exportCmd && p.exportCmd->parsed()) || (p.importCmd && p.importCmd->parsed());
+}
+
+int XSaveCli::Run(std::ostream& out, std::ostream& err) {
+    const auto& p = P();
+    std::string dir = p.dataDir.empty() ? GameSettings::DataDir() : p.dataDir;
+    if (p.exportCmd && p.exportCmd->parsed()) return Export(dir, out, err);
+    if (p.importCmd && p.importCmd->parsed()) return Import(p.file, dir, out, err);
+    err << "monsterschool: no save command given\n";
+    return 2;
+}
+
+int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream& err) {
+    if (!std::filesystem::is_directory(dataDir)) {
+        err << "monsterschool: no data folder " << dataDir << "\n";
+        return 1;
+    }
+    auto storePtr = Store(dataDir);
+    auto& store = *storePtr;
+    json records = json::object();
+    for (const char* name : FILES) {
+        auto r = store.Read(name);
+        if (r.status == VLSaveData::ReadStatus::Missing) {
+            records[name] = nullptr;
+            continue;
+        }
+        json value = r.status == VLSaveData::ReadStatus::Ok ? json::parse(r.text, nullptr, false) : json();
+        if (r.status == VLSaveData::ReadStatus::Failed) {
+            err << "monsterschool: cannot export, the save file " << store.PathOf(name) << " " << r.reason << "\n";
+            return 1;
+        }
+        std::string reason = r.reason;
+        json canonical;
+        if (r.status == VLSaveData::ReadStatus::Ok) {
+            if (value.is_discarded()) {
+                reason = "the text is not valid JSON";
+            } else if (!Canonical(name, value, canonical, reason)) {
+                reason = "the text is not a valid record: " + reason;
+            }
+        }
+        if (!reason.empty()) {
+            err << "monsterschool: cannot export, the save file " << store.PathOf(name) << " is unreadable: " << reason
+                << "\n";
+            return 1;
+        }
+        records[name] = canonical;
+    }
+    json doc = {{"format", FORMAT}, {"version", VERSION}, {"records", records}, {"sha256", Sha256Hex(records.dump())}};
+    out << doc.dump(2) << "\n";
+    return out.good() ? 0 : 1;
+}
+
+int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::ostream& out, std::ostream& err) {
+    auto refuse = [&](const std::string& why) {
+        err << "monsterschool: " << file << " was not imported: " << why << "\n";
+        return 1;
+    };
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return refuse("cannot read the file");
+    std::string text;
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    if (text.size() > MAX_IMPORT_BYTES) return refuse("the file is far larger than any save export");
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return refuse("it is not JSON (cut short or damaged?)");
+    if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_string() || doc["format"] != FORMAT)
+        return refuse("it is not a Monster School save export");
+    if (!doc.contains("version") || doc["version"] != VERSION)
+        return refuse(fmt::format("only version {} exports can be imported", VERSION));
+    if (!doc.contains("records") || !doc["records"].is_object()) return refuse("it has no records");
+    const json& records = doc["records"];
+    if (!doc.contains("sha256") || !doc["sha256"].is_string() || doc["sha256"] != Sha256Hex(records.dump()))
+        return refuse("its checksum does not match the records (the file was changed after export)");
+    if (records.size() != std::size(FILES)) return refuse("it does not hold exactly the four save records");
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> writes;
+    for (const char* name : FILES) {
+        if (!records.contains(name)) return refuse(fmt::format("the record {} is missing", name));
+        const json& value = records[name];
+        if (value.is_null()) {
+            writes.emplace_back(name, std::nullopt);
+            continue;
+        }
+        json canonical;
+        std::string error;
+        if (!Canonical(name, value, canonical, error)) return refuse(fmt::format("the record {}: {}", name, error));
+        if (canonical != value) return refuse(fmt::format("the record {} holds members or values a save cannot", name));
+        writes.emplace_back(name, canonical.dump());
+    }
+
+    VLDataFolderLock lock;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!lock.Acquire(dataDir)) return refuse(lock.Error() + "; close the game first");
+    auto storePtr = Store(dataDir);
+    auto& store = *storePtr;
+    store.CleanTemporaryFiles();
+
+    // Keep every save being replaced; restore them if a write fails half-way.
+    const std::string suffix = ".before-import-" + Stamp();
+    std::vector<std::string> backedUp;
+    for (const auto& [name, data] : writes) {
+        if (!store.isExists(name)) continue;
+        std::vector<uint8_t> bytes;
+        std::ifstream old(store.PathOf(name), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(old), {});
+        try {
+            store.WriteBytes(name + suffix, bytes);
+            backedUp.push_back(name);
+        } catch (const std::exception& e) {
+            return refuse(fmt::format("cannot keep a backup of {}: {}", store.PathOf(name), e.what()));
+        }
+    }
+    for (const auto& [name, data] : writes) {
+        try {
+            if (data) {
+                store.WriteData(name, *data);
+            } else if (store.isExists(name)) {
+                std::filesystem::remove(store.PathOf(name));
+                // Its last good copy would bring it back at the next start.
+                std::filesystem::remove(store.PathOf(name + VLSaveData::BACKUP_SUFFIX));
+            }
+        } catch (const std::exception& e) {
+            for (const auto& b : backedUp) {
+                std::ifstream keep(store.PathOf(b + suffix), std::ios::binary);
+                std::vector<uint8_t> bytes(std::istreambuf_iterator<char>(keep), {});
+                try {
+                    store.WriteBytes(b, bytes);
+                } catch (...) {
+                }
+            }
+            err << "monsterschool: importing " << file << " failed while writing " << store.PathOf(name) << ": "
+                << e.what() << "; the old saves were put back\n";
+            return 1;
+        }
+    }
+    out << "imported " << file << " into " << dataDir;
+    if (!backedUp.empty()) out << "; the replaced saves are kept as <name>" << suffix;
+    out << "\n";
+    return 0;
+}

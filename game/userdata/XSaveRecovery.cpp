@@ -1,0 +1,85 @@
+#include "game/userdata/XSaveRecovery.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "framework/save/VLSaveData.h"
+#include "game/userdata/XUserDataHooks.h"
+#include "game/userdata/XUserDataJson.h"
+
+namespace {
+// The text of an existing file as a record, or the reason it is not one.
+template <typename T> std::shared_ptr<T> Parse(const VLSaveData::ReadResult& r, std::string& reason) {
+    if (r.status != VLSaveData::ReadStatus::Ok) {
+        reason = r.reason;
+        return nullptr;
+    }
+    auto po = std::make_shared<T>();
+    std::string error;
+    if (!XUserDataJson::FromText(r.text, *po, error)) {
+        reason = r.text.empty() ? "the file holds no text" : "the text is not a valid record: " + error;
+        return nullptr;
+    }
+    return po;
+}
+} // namespace
+
+template <typename T>
+XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string& fileName, std::shared_ptr<T>& out) {
+    auto result = store.Read(fileName);
+    const std::string backup = fileName + VLSaveData::BACKUP_SUFFIX;
+    if (result.status == VLSaveData::ReadStatus::Missing) {
+        // Saves are replaced by rename, so a missing file with a good copy beside it was removed
+        // by hand or by another tool: the copy is the player's progress, not a first run.
+        std::string reason;
+        auto backupResult = store.Read(backup);
+        if (backupResult.status != VLSaveData::ReadStatus::Ok) return Outcome::FirstRun;
+        auto po = Parse<T>(backupResult, reason);
+        if (!po) return Outcome::FirstRun;
+        eng::Log::Error("[ERROR] save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
+                        store.PathOf(backup));
+        out = po;
+        if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
+        return Outcome::RestoredFromBackup;
+    }
+    // A disk that will not hand out the bytes says nothing about the save itself: starting anew
+    // here would bury a good save under a fresh one, so start-up stops with the reason.
+    if (result.status == VLSaveData::ReadStatus::Failed)
+        throw std::runtime_error(
+            fmt::format("cannot read the save file {}: {}", store.PathOf(fileName), result.reason));
+    std::string reason;
+    if (auto po = Parse<T>(result, reason)) {
+        out = po;
+        store.RefreshBackup(fileName);
+        return Outcome::Loaded;
+    }
+    std::string kept = store.KeepCorrupt(fileName);
+    eng::Log::Error("[ERROR] save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
+                    kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
+
+    std::string backupReason;
+    auto backupResult = store.Read(backup);
+    if (backupResult.status != VLSaveData::ReadStatus::Missing) {
+        if (auto po = Parse<T>(backupResult, backupReason)) {
+            eng::Log::Error("[ERROR] {} restored from its last good copy {}", fileName, store.PathOf(backup));
+            out = po;
+            if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
+            return Outcome::RestoredFromBackup;
+        }
+        eng::Log::Error("[ERROR] the backup {} cannot be used either: {}", store.PathOf(backup), backupReason);
+    }
+    eng::Log::Error("[ERROR] {} starts anew", fileName);
+    if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, false);
+    return Outcome::StartedAnew;
+}
+
+template XSaveRecovery::Outcome XSaveRecovery::Load<XMainPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XMainPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XRoomPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XRoomPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XTaskPo>(VLSaveData&, const std::string&,
+                                                             std::shared_ptr<XTaskPo>&);
+template XSaveRecovery::Outcome XSaveRecovery::Load<XRandomPo>(VLSaveData&, const std::string&,
+                                                               std::shared_ptr<XRandomPo>&);

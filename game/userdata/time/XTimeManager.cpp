@@ -1,0 +1,117 @@
+#include "game/userdata/time/XTimeManager.h"
+
+#include <charconv>
+#include <ctime>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/net/HttpRequest.h"
+#include "framework/save/VLEncrypt.h"
+#include "game/userdata/rule/XDefine.h"
+
+namespace {
+
+// Days from 0001-01-01 to the given civil date (Howard Hinnant's days_from_civil, shifted).
+int64_t DaysFromYearOne(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t fromEpoch = era * 146097 + static_cast<int64_t>(doe) - 719468; // days since 1970-01-01
+    return fromEpoch + 719162;                                                   // 0001-01-01 is day -719162
+}
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+} // namespace
+
+int64_t XTimeManager::CurTime() {
+    // Truncation toward zero of the running time is deliberate: the clock moves in whole seconds.
+    return m_Time + static_cast<int64_t>(eng::Time::RealtimeSinceStartup());
+}
+
+void XTimeManager::SetServerTime(int64_t seconds) {
+    m_ServerTime = seconds;
+    m_Time = seconds;
+}
+
+std::optional<int64_t> XTimeManager::CalendarSeconds(int year, int month, int day, int hour, int minute, int second) {
+    static const int DAYS[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return std::nullopt;
+    int dim = DAYS[month - 1] + (month == 2 && IsLeap(year) ? 1 : 0);
+    if (day > dim || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    return DaysFromYearOne(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+std::optional<int64_t> XTimeManager::ParseBody(const std::vector<uint8_t>& body, const std::vector<uint8_t>& key,
+                                               std::string* why) {
+    auto fail = [why](const char* reason) -> std::optional<int64_t> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (body.empty()) return fail("the answer is empty");
+    std::optional<std::string> text = VLEncrypt::DecryptToString(body, key);
+    if (!text) return fail("the answer does not decrypt");
+    int fields[6] = {};
+    size_t count = 0, pos = 0;
+    const std::string& s = *text;
+    while (true) {
+        size_t dash = s.find('-', pos);
+        std::string_view part(s.data() + pos, (dash == std::string::npos ? s.size() : dash) - pos);
+        if (count == 6) return fail("the answer has more than six fields");
+        int value = 0;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size())
+            return fail("the answer is not six integer fields");
+        fields[count++] = value;
+        if (dash == std::string::npos) break;
+        pos = dash + 1;
+    }
+    if (count != 6) return fail("the answer is not six integer fields");
+    auto seconds = CalendarSeconds(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
+    if (!seconds) return fail("the answer is not a real date and time");
+    return seconds;
+}
+
+eng::Routine XTimeManager::GetTime(std::function<void(bool)> callback) {
+    eng::HttpOptions options;
+    options.url = XDefine::TimeUrl();
+    options.caFile = XDefine::TimeCaFile();
+    options.connectTimeoutMs = CONNECT_TIMEOUT_MS;
+    options.totalTimeoutMs = TOTAL_TIMEOUT_MS;
+    options.maxBodyBytes = MAX_BODY_BYTES;
+    std::shared_ptr<eng::HttpRequest> request = eng::HttpRequest::Get(options);
+    // The frame owns the request; the wait only borrows it (a raw pointer keeps the awaited
+    // temporary trivially destructible, which g++ 12 coroutines need).
+    eng::HttpRequest* pending = request.get();
+    co_await eng::WaitUntil{[pending] { return pending->Done(); }};
+
+    const eng::HttpResult& result = request->Result();
+    bool ok = false;
+    if (!result.ok) {
+        eng::Log::Warn("time service {}: {}", options.url, result.error);
+    } else {
+        std::string why;
+        if (auto seconds = ParseBody(result.body, XDefine::Key(), &why)) {
+            SetServerTime(*seconds);
+            ok = true;
+        } else {
+            eng::Log::Warn("time service {}: {}", options.url, why);
+        }
+    }
+    if (callback) callback(ok);
+}
+
+eng::Routine XTimeManager::DebugGetTime(std::function<void(bool)> callback) {
+    co_await eng::WaitRealSeconds{1.0f};
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    auto seconds = CalendarSeconds(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                                   tm.tm_sec > 59 ? 59 : tm.tm_sec);
+    if (seconds) SetServerTime(*seconds);
+    if (callback) callback(seconds.has_value());
+}

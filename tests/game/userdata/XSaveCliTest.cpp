@@ -1,0 +1,255 @@
+#include "UserDataFixture.h"
+
+#include <sys/wait.h>
+
+#include <CLI/CLI.hpp>
+
+#include <openssl/evp.h>
+
+#include <map>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/XRoomDataMgr.h"
+#include "game/userdata/XSaveCli.h"
+
+namespace {
+using Snapshot = std::map<std::string, std::vector<uint8_t>>;
+
+Snapshot Contents(const TempDir& dir) {
+    Snapshot s;
+    for (const auto& n : dir.Names()) s[n] = dir.ReadBytes(n);
+    return s;
+}
+
+std::string Sha256(const std::string& text) {
+    unsigned char d[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(text.data(), text.size(), d, &n, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < n; ++i) hex += fmt::format("{:02x}", d[i]);
+    return hex;
+}
+} // namespace
+
+class XSaveCliTest : public UserDataFixture {
+protected:
+    // A played data folder, closed again (the game's lock released).
+    void MakeSaves() {
+        XUserDataHooks::DeviceID = [] { return "设备-1"; };
+        StartData();
+        XMainDataMgr::MainUD()->CalculateGold(4321);
+        XMainDataMgr::MainUD()->AddFurniture(10101002);
+        XMainDataMgr::SP()->UnLockTeacher(7);
+        XRoomDataMgr::RoomUD()->FurnitureAddGold(10103, 12);
+        ASSERT_TRUE(XDataManager::SP()->FlushAll());
+        Clean();
+    }
+    int Export(const std::string& dir, std::string& doc, std::string& error) {
+        std::ostringstream out, err;
+        int rc = XSaveCli::Export(dir, out, err);
+        doc = out.str();
+        error = err.str();
+        return rc;
+    }
+    int Import(const std::string& file, const std::string& dir, std::string& error) {
+        std::ostringstream out, err;
+        int rc = XSaveCli::Import(file, dir, out, err);
+        error = err.str();
+        return rc;
+    }
+    void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::trunc) << text; }
+    TempDir m_Other;
+};
+
+TEST_F(XSaveCliTest, ExportThenImportRoundTripsExactly) {
+    MakeSaves();
+    std::string doc, error;
+    ASSERT_EQ(Export(m_Dir.Str(), doc, error), 0) << error;
+    auto j = nlohmann::json::parse(doc);
+    EXPECT_EQ(j["records"]["XMainData.vl"]["gold"], 4321);
+    EXPECT_EQ(j["records"]["XMainData.vl"]["uuid"], "设备-1");
+
+    const std::string file = m_Other.File("export.json");
+    WriteText(file, doc);
+    TempDir target;
+    ASSERT_EQ(Import(file, target.Str(), error), 0) << error;
+    std::string again;
+    ASSERT_EQ(Export(target.Str(), again, error), 0) << error;
+    EXPECT_EQ(again, doc);
+    Clean();
+
+    // The imported folder is a playable save: the game loads the same records.
+    XDataManager::SP()->Init(nullptr, target.Str());
+    EXPECT_EQ(XMainDataMgr::MainUD()->Gold(), 4321);
+    EXPECT_TRUE(XMainDataMgr::MainUD()->HasFurniture(10101002));
+    EXPECT_EQ(XRoomDataMgr::RoomUD()->GetFurniturePo(10103)->Gold(), 12);
+}
+
+TEST_F(XSaveCliTest, ImportKeepsTheReplacedSavesAsBackups) {
+    MakeSaves();
+    std::string doc, error;
+    ASSERT_EQ(Export(m_Dir.Str(), doc, error), 0);
+    auto old = Contents(m_Dir);
+    auto j = nlohmann::json::parse(doc);
+    j["records"]["XMainData.vl"]["gold"] = 5;
+    j["sha256"] = Sha256(j["records"].dump());
+    WriteText(m_Other.File("changed.json"), j.dump());
+    ASSERT_EQ(Import(m_Other.File("changed.json"), m_Dir.Str(), error), 0) << error;
+    EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), 5);
+    int backups = 0;
+    for (const auto& [name, bytes] : Contents(m_Dir)) {
+        auto at = name.find(".before-import-");
+        if (at == std::string::npos) continue;
+        ++backups;
+        EXPECT_EQ(bytes, old.at(name.substr(0, at))) << name;
+    }
+    EXPECT_EQ(backups, 4);
+}
+
+TEST_F(XSaveCliTest, TruncatedOrTamperedFilesAreRefusedAndChangeNothing) {
+    MakeSaves();
+    std::string doc, error;
+    ASSERT_EQ(Export(m_Dir.Str(), doc, error), 0);
+    auto before = Contents(m_Dir);
+
+    auto withRecords = [](nlohmann::json j, const std::function<void(nlohmann::json&)>& edit, bool fixSum) {
+        edit(j["records"]);
+        if (fixSum) j["sha256"] = Sha256(j["records"].dump());
+        return j.dump();
+    };
+    auto doc0 = nlohmann::json::parse(doc);
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut in half", doc.substr(0, doc.size() / 2), "not JSON"},
+        {"empty", "", "not JSON"},
+        {"another document", R"({"hello":1})", "not a Monster School save export"},
+        {"format of another type", R"({"format":5})", "not a Monster School save export"},
+        {"a list", R"([1,2])", "not a Monster School save export"},
+        {"gold raised, checksum kept",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r["XMainData.vl"]["gold"] = 999999; }, false),
+         "checksum"},
+        {"gold made a text",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r["XMainData.vl"]["gold"] = "lots"; }, true),
+         "XMainData.vl"},
+        {"bad set text",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r["XMainData.vl"]["furnitures"] = "1|x"; }, true),
+         "XMainData.vl"},
+        {"unknown member",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r["XRoomData.vl"]["cheat"] = true; }, true),
+         "XRoomData.vl"},
+        {"record missing",
+         withRecords(
+             doc0, [](nlohmann::json& r) { r.erase("XTaskData.vl"); }, true),
+         "four save records"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = m_Other.File("bad.json");
+        WriteText(file, c.text);
+        EXPECT_EQ(Import(file, m_Dir.Str(), error), 1) << c.what;
+        EXPECT_NE(error.find(file), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(Contents(m_Dir), before) << c.what;
+    }
+    EXPECT_EQ(Import(m_Other.File("no-such.json"), m_Dir.Str(), error), 1);
+}
+
+TEST_F(XSaveCliTest, ExportOfAnUnreadableSaveFailsNamingTheFile) {
+    MakeSaves();
+    auto bytes = m_Dir.ReadBytes("XRoomData.vl");
+    bytes[bytes.size() / 2] ^= 0x5A;
+    m_Dir.WriteBytes("XRoomData.vl", bytes);
+    auto before = Contents(m_Dir);
+    std::string doc, error;
+    EXPECT_EQ(Export(m_Dir.Str(), doc, error), 1);
+    EXPECT_NE(error.find(m_Dir.File("XRoomData.vl")), std::string::npos) << error;
+    EXPECT_TRUE(doc.empty());
+    EXPECT_EQ(Contents(m_Dir), before);
+}
+
+TEST_F(XSaveCliTest, ImportWaitsForTheGameToClose) {
+    MakeSaves();
+    std::string doc, error;
+    ASSERT_EQ(Export(m_Dir.Str(), doc, error), 0);
+    WriteText(m_Other.File("e.json"), doc);
+    StartData(); // the game is running on the folder
+    EXPECT_EQ(Import(m_Other.File("e.json"), m_Dir.Str(), error), 1);
+    EXPECT_NE(error.find("close the game first"), std::string::npos) << error;
+}
+
+TEST_F(XSaveCliTest, CommandLineExportAndImport) {
+    MakeSaves();
+    auto parse = [](std::vector<std::string> args) {
+        auto cli = std::make_unique<CLI::App>("monsterschool");
+        XSaveCli::Register(*cli);
+        std::reverse(args.begin(), args.end()); // CLI11 takes the arguments last-first
+        cli->parse(args);
+        return cli;
+    };
+    std::ostringstream out, err;
+    auto cli = parse({"save", "export", "--data-dir", m_Dir.Str()});
+    ASSERT_TRUE(XSaveCli::Selected());
+    ASSERT_EQ(XSaveCli::Run(out, err), 0) << err.str();
+    WriteText(m_Other.File("e.json"), out.str());
+
+    TempDir target;
+    cli = parse({"save", "import", m_Other.File("e.json"), "--data-dir", target.Str()});
+    ASSERT_EQ(XSaveCli::Run(out, err), 0) << err.str();
+    std::string again, error;
+    ASSERT_EQ(Export(target.Str(), again, error), 0);
+    EXPECT_EQ(again, out.str().substr(0, again.size()));
+
+    // Without --data-dir the data.dir setting is the folder.
+    eng::Settings::Set("data.dir", target.Str());
+    std::ostringstream out2;
+    cli = parse({"save", "export"});
+    ASSERT_EQ(XSaveCli::Run(out2, err), 0) << err.str();
+    EXPECT_EQ(out2.str(), again);
+
+    cli = parse({});
+    EXPECT_FALSE(XSaveCli::Selected()) << "plain runs start the game";
+    EXPECT_THROW(parse({"save"}), CLI::ParseError);
+    EXPECT_THROW(parse({"save", "import"}), CLI::ParseError);
+}
+
+TEST_F(XSaveCliTest, TheGameProgramRunsTheSaveCommands) {
+    const std::string exe = std::string(MS_BINARY_DIR) + "/monsterschool";
+    if (!std::filesystem::exists(exe)) GTEST_SKIP() << "the game is not built";
+    MakeSaves();
+    auto run = [](const std::string& cmd, std::string& out) {
+        FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+        char buf[4096];
+        out.clear();
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        int status = pclose(p);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const std::string file = m_Other.File("export.json");
+    std::string out;
+    ASSERT_EQ(run(exe + " save export --data-dir '" + m_Dir.Str() + "' > '" + file + "'", out), 0) << out;
+    std::string doc, error;
+    ASSERT_EQ(Export(m_Dir.Str(), doc, error), 0);
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), doc);
+
+    TempDir target;
+    ASSERT_EQ(run(exe + " --data-dir '" + target.Str() + "' save import '" + file + "'", out), 0) << out;
+    std::string again;
+    ASSERT_EQ(Export(target.Str(), again, error), 0);
+    EXPECT_EQ(again, doc);
+
+    WriteText(m_Other.File("cut.json"), doc.substr(0, doc.size() - 10));
+    EXPECT_EQ(run(exe + " save import '" + m_Other.File("cut.json") + "' --data-dir '" + target.Str() + "'", out), 1);
+    EXPECT_NE(out.find("was not imported"), std::string::npos) << out;
+}
