@@ -12,26 +12,16 @@
 #include "framework/assets/VLAssetObject.h"
 #include "framework/assets/VLAssetSprite.h"
 #include "framework/director/VLDirector.h"
-// TEMPORARY until the audio engine is on main: sound clips become an asset kind once it is.
-#if __has_include("engine/audio/AudioClip.h")
-#define MS_HAVE_AUDIO_CLIPS 1
 #include "engine/audio/AudioClip.h"
-#endif
-// TEMPORARY until the renderer is on main: atlases load through it once it is.
-#if __has_include("engine/render/SpriteAtlas.h")
-#define MS_HAVE_SPRITE_ATLAS 1
 #include "engine/render/SpriteAtlas.h"
-#endif
 
 namespace {
-#ifdef MS_HAVE_AUDIO_CLIPS
 // Sounds are object-kind assets; the clip kind claims the paths of WAV files.
 std::shared_ptr<eng::AudioClip> LoadClip(const std::string& path) {
     static const std::string WAV = ".wav";
     if (path.size() < WAV.size() || path.compare(path.size() - WAV.size(), WAV.size(), WAV) != 0) return nullptr;
     return eng::AudioClip::LoadResource(path);
 }
-#endif
 } // namespace
 
 VLAssetsMananger::VLAssetsMananger() {
@@ -40,14 +30,10 @@ VLAssetsMananger::VLAssetsMananger() {
     m_Factroys[FACTROY_ATLAS] = KindOf<VLAssetAtlas>();
     m_Factroys[FACTROY_SPRITE] = KindOf<VLAssetSprite>();
     m_Factroys[FACTROY_GROUP] = KindOf<VLAssetGroup>();
-#ifdef MS_HAVE_AUDIO_CLIPS
     VLResourceLoader::Register<eng::AudioClip>(LoadClip, true);
-#endif
-#ifdef MS_HAVE_SPRITE_ATLAS
     VLResourceLoader::Register<eng::SpriteAtlas>([](const std::string& path) { return eng::SpriteAtlas::Load(path); });
     VLAssetAtlas::SetSpriteLookup(
         [](const eng::SpriteAtlas& atlas, const std::string& name) { return atlas.GetSprite(name); });
-#endif
 }
 
 void VLAssetsMananger::Init(const std::map<int32_t, Kind>& factroyList) {

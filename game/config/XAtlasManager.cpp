@@ -3,18 +3,13 @@
 #include "engine/core/Log.h"
 #include "framework/assets/VLAssetAtlas.h"
 #include "framework/assets/VLAssetsMananger.h"
-// TEMPORARY until the renderer is on main.
-#if __has_include("engine/render/SpriteRenderer.h")
-#define MS_HAVE_SPRITE_RENDERER 1
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#endif
 
 void XAtlasManager::Init() {}
 
 XAtlasManager::SpriteTarget XAtlasManager::RendererTarget(eng::SpriteRenderer* renderer) {
     SpriteTarget target;
-#ifdef MS_HAVE_SPRITE_RENDERER
     eng::Ref<eng::SpriteRenderer> ref(renderer);
     target.setSprite = [ref](const std::shared_ptr<eng::Sprite>& sprite) {
         if (ref) ref->SetSprite(sprite);
@@ -22,9 +17,6 @@ XAtlasManager::SpriteTarget XAtlasManager::RendererTarget(eng::SpriteRenderer* r
     target.setEnabled = [ref](bool on) {
         if (ref) ref->SetEnabled(on);
     };
-#else
-    (void)renderer;
-#endif
     return target;
 }
 

@@ -9,12 +9,8 @@
 #include "framework/assets/VLTextAsset.h"
 #include "framework/config/IConfigManager.h"
 #include "game/config/XDBConfigManager.h"
-// TEMPORARY until the audio manager is on main: then it takes its clips from the asset registry.
-#if __has_include("framework/audio/VLAudioManager.h")
-#define MS_HAVE_AUDIO_MANAGER 1
 #include "engine/audio/AudioClip.h"
 #include "framework/audio/VLAudioManager.h"
-#endif
 
 namespace {
 std::map<int32_t, VLAssetsMananger::Kind> GameFactroys() {
@@ -27,11 +23,9 @@ std::map<int32_t, VLAssetsMananger::Kind> GameFactroys() {
 
 // The audio manager plays the clips already loaded in the registry (the launch group loads them).
 void UseRegistryClips() {
-#ifdef MS_HAVE_AUDIO_MANAGER
     if (!VLAudioManager::Exists()) return;
     VLAudioManager::SP()->SetClipProvider(
         [](int assetID) { return VLAssetsMananger::SP()->GetAsset<eng::AudioClip>(assetID); });
-#endif
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/core/SingletonRegistry.h"
 #include "framework/director/VLDirector.h"
 #include "game/gallery/XPlatformSetup.h"
@@ -96,7 +97,7 @@ int RunGame(const RunOptions& o) {
     }
     eng::SceneManager::LoadScene(XPlatformSetup::FirstScene(Launch::LAUNCH_SCENE));
     int code = app.Run();
-    eng::Log::Info("Monster School stopped after {:.2f} s", app.SecondsSinceCountdown());
+    eng::Log::Info("Monster School stopped after {:.2f} s", eng::Time::RealtimeSinceStartup());
     return code;
 }
 

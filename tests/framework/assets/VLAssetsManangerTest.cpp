@@ -14,10 +14,7 @@
 #include "framework/assets/VLPrefabAsset.h"
 #include "framework/assets/VLTextAsset.h"
 #include "framework/config/CfgTestSupport.h"
-#if __has_include("engine/audio/AudioClip.h") // TEMPORARY until the audio engine is on main
-#define MS_HAVE_AUDIO_CLIPS 1
 #include "engine/audio/AudioClip.h"
-#endif
 
 namespace {
 
@@ -179,7 +176,6 @@ TEST_F(VLAssetsManangerTest, ObjectKindPrefersTemplateObjectsThenTexts) {
     EXPECT_EQ(assets->GetAsset<VLTextAsset>(40002)->Text(), "hello");
 }
 
-#ifdef MS_HAVE_AUDIO_CLIPS
 TEST_F(VLAssetsManangerTest, SoundFilesLoadAsClips) {
     auto wav = eng::AudioClip::FromPcm("beep", std::vector<int16_t>(800, 1000), 8000)->ToWav();
     fs::create_directories(m_Root / "sounds");
@@ -196,7 +192,6 @@ TEST_F(VLAssetsManangerTest, SoundFilesLoadAsClips) {
     assets->LoadAsset(28002);
     EXPECT_FALSE(assets->GetAsset(28002));
 }
-#endif
 
 // A bad global table or group is reported and the good parts still register.
 TEST_F(VLAssetsManangerTest, BadTablesAreLoggedAndSkipped) {

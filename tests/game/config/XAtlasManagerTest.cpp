@@ -11,13 +11,10 @@
 #include "game/config/ConfigTestSupport.h"
 #include "game/config/XAtlasDefine.h"
 #include "game/config/XAtlasManager.h"
-#if __has_include("engine/render/SpriteRenderer.h") // TEMPORARY until the renderer is on main
-#define MS_HAVE_SPRITE_RENDERER 1
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#endif
 
 namespace {
 
@@ -39,9 +36,7 @@ protected:
         VLAssetsMananger::SP()->Init("GlobalAssets", {});
     }
     void TearDown() override {
-#ifdef MS_HAVE_SPRITE_RENDERER
         eng::SceneManager::Reset();
-#endif
         eng::SingletonRegistry::ResetAll();
         eng::Resources::SetRoot(m_OldRoot);
         fs::remove_all(m_Root);
@@ -91,7 +86,6 @@ TEST_F(XAtlasManagerTest, WrongAtlasIdsAreRefused) {
     EXPECT_EQ(atlases->CachedCount(), 0u);
 }
 
-#ifdef MS_HAVE_SPRITE_RENDERER
 TEST_F(XAtlasManagerTest, PutsAtlasSpritesOnSpriteRenderers) {
     auto* go = eng::GameObject::Create("Coin");
     auto* renderer = go->AddComponent<eng::SpriteRenderer>();
@@ -109,6 +103,5 @@ TEST_F(XAtlasManagerTest, PutsAtlasSpritesOnSpriteRenderers) {
     ASSERT_EQ(errors.Lines().size(), 1u);
     EXPECT_EQ(errors.Lines()[0], "[ERROR] atlas 30004 has no sprite \"NoSuchSprite\"");
 }
-#endif
 
 } // namespace
