@@ -11,6 +11,10 @@
 #include "game/config/XDBConfigManager.h"
 #include "game/event/XEventManager.h"
 #include "game/launch/LaunchBehaviour.h"
+#include "game/room/buff/XBuffFactroy.h"
+#include "game/room/buff/XBuffManager.h"
+#include "game/room/buff/XSkillFactroy.h"
+#include "game/ui/XUIDefine.h"
 
 namespace {
 void BuildLaunchScene(eng::Scene&) {
@@ -30,7 +34,11 @@ void Launch::StartUp() {
     // Single touch and the JSON mapping are properties of our own input module and record field
     // tables; nothing to switch here.
     XEventManager::Init(XEvent::MaxNum);
+    XSkillFactroy::Init();
+    XBuffFactroy::Init();
+    XUIDefine::Init();
     XDBConfigManager::Init();
+    XBuffManager::SP()->Init();
     XAtlasManager::SP()->Init();
     eng::Log::Info("launch: game managers initialised");
 }
