@@ -23,7 +23,9 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 else
   echo "No display found: running a one-minute headless demo instead."
   out="$(mktemp -d)"
-  "$build/monsterschool" --headless --fixed-dt 0.033 --seconds 60 --data-dir "$out/data" "$@"
-  echo "Demo finished; its log is in $out/data/monsterschool.log."
+  "$build/monsterschool" --headless --fixed-dt 0.033 --seconds 60 --data-dir "$out/data" \
+    --screenshot "$out/demo.png@55" "$@"
+  echo "Demo finished: screenshot $out/demo.png, log $out/data/monsterschool.log."
+  echo "The saves it made: $build/monsterschool save export --data-dir $out/data"
   echo "To play in a window, run scripts/play.sh from a desktop session."
 fi
