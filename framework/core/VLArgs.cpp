@@ -5,6 +5,12 @@ const VLArgs::Value& VLArgs::At(size_t index) const {
     return m_Values[index];
 }
 
+VLArgs VLArgs::Slice(size_t from) const {
+    VLArgs out;
+    if (from < m_Values.size()) out.m_Values.assign(m_Values.begin() + static_cast<std::ptrdiff_t>(from), m_Values.end());
+    return out;
+}
+
 int32_t VLArgs::GetInt(size_t i) const { return Get<int32_t>(i, "32-bit integer"); }
 
 int64_t VLArgs::GetLong(size_t i) const {

@@ -53,6 +53,9 @@ public:
     }
     template <typename T> VLArgs& Add(T* v) { return Add(static_cast<const T*>(v)); }
 
+    // The elements from position `from` on, as a new array (empty when `from` is past the end).
+    VLArgs Slice(size_t from) const;
+
     size_t Size() const { return m_Values.size(); }
     bool Empty() const { return m_Values.empty(); }
     const Value& At(size_t index) const;

@@ -4,6 +4,9 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Prefabs.h"
 #include "engine/render/Camera.h"
+#include "framework/event/VLEventManager.h"
+#include "framework/ui/VLUIBaseView.h"
+#include "framework/ui/VLUIEvent.h"
 
 void VLUICanvas::RegisterDefaultTemplate() {
     if (eng::Prefabs::Has(TEMPLATE_NAME)) return;
@@ -22,10 +25,23 @@ void VLUICanvas::init() {
     if (!m_Root) {
         if (auto* t = GetTransform()->FindChild("Root")) m_Root = t->GetGameObject();
     }
+    VLEventManager::SP()->AddEvent(VLUIEvent::UIAddCanvas, VLEventHandler(this, &VLUICanvas::OnAddCanvas), this);
     m_Initialised = true;
 }
 
 void VLUICanvas::SetCamera(eng::Camera* camera) {
     if (m_Camera.Get() == camera) return;
     m_Camera = camera;
+}
+
+void VLUICanvas::OnAddCanvas(const std::string&, const VLArgs& args) {
+    // Views travel as pointers to their base class; a view is changed, never the array.
+    auto* view = const_cast<VLUIBaseView*>(args.GetPtr<VLUIBaseView>(0));
+    eng::GameObject* root = m_Root.Get();
+    if (!view || !root) return;
+    view->GetTransform()->SetParent(root->GetTransform(), false);
+}
+
+void VLUICanvas::OnDestroy() {
+    if (VLEventManager::Exists()) VLEventManager::SP()->RemoveAllEvent(this);
 }

@@ -1,0 +1,17 @@
+#include "framework/ui/VLUILink.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/ui/VLUIBaseCtrl.h"
+#include "framework/ui/VLUIMananger.h"
+
+void VLUILink::Awake() {
+    VLUIBaseCtrl* ctrl = VLUIMananger::SP()->GetUICtrl(m_UIID);
+    if (!ctrl) {
+        // The object stays an ordinary scene object; nothing drives it.
+        eng::Log::Error("[ERROR] VLUILink on '{}': no screen is registered under ui {}", GetGameObject()->GetName(),
+                        m_UIID);
+        return;
+    }
+    ctrl->Link(GetGameObject());
+}

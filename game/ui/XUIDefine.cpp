@@ -1,0 +1,36 @@
+#include "game/ui/XUIDefine.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "framework/ui/VLUIBaseCtrl.h"
+#include "framework/ui/VLUIMananger.h"
+#include "framework/ui/VLUIVo.h"
+
+namespace {
+
+using Creator = std::function<std::shared_ptr<VLUIBaseCtrl>(const VLUIVo&)>;
+
+template <typename TCtrl> Creator Make() {
+    return [](const VLUIVo& vo) { return std::make_shared<TCtrl>(vo); };
+}
+
+// One row per built screen, ascending by id. Each screen adds its row when it is written.
+const std::vector<std::pair<int32_t, Creator>>& Rows() {
+    static const std::vector<std::pair<int32_t, Creator>> rows = {};
+    return rows;
+}
+
+} // namespace
+
+void XUIDefine::Init() {
+    auto* mgr = VLUIMananger::SP();
+    for (const auto& [id, create] : Rows()) mgr->RegisterUICtrl(id, create(VLUIVo::Create(id, false)));
+}
+
+std::vector<int32_t> XUIDefine::RegisteredIDs() {
+    std::vector<int32_t> ids;
+    for (const auto& row : Rows()) ids.push_back(row.first);
+    return ids;
+}
