@@ -9,6 +9,23 @@
 
 namespace eng {
 
+class Camera;
+
+// How a camera maps world units to the screen for one frame.
+struct CameraView {
+    const Camera* camera = nullptr;
+    Vec2 center; // world position at the screen's centre
+    float pixelsPerUnit = 100.0f;
+    float screenW = 0, screenH = 0;
+    Vec2 WorldToScreen(Vec2 w) const {
+        return {screenW * 0.5f + (w.x - center.x) * pixelsPerUnit, screenH * 0.5f - (w.y - center.y) * pixelsPerUnit};
+    }
+    Vec2 ScreenToWorld(Vec2 topLeftPixels) const {
+        return {center.x + (topLeftPixels.x - screenW * 0.5f) / pixelsPerUnit,
+                center.y - (topLeftPixels.y - screenH * 0.5f) / pixelsPerUnit};
+    }
+};
+
 class Camera : public Component {
 public:
     bool IsOrthographic() const { return m_Orthographic; }
@@ -26,6 +43,8 @@ public:
 
     // The first active camera on an object tagged "MainCamera", or null.
     static Camera* Main();
+    // The mapping for this frame: centred on the camera's position, half-height = orthographic size.
+    CameraView View() const;
 
 private:
     bool m_Orthographic = true;

@@ -11,6 +11,8 @@
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Physics2DRaycaster.h"
+#include "framework/input/VL2DRaycaster.h"
+#include "framework/input/VLInputModule.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/assets/VLAssetsMananger.h"
@@ -81,7 +83,7 @@ void VLDirector::Init() {
     eng::SceneManager::DontDestroyOnLoad(go);
     m_Root = go->AddComponent<VLDirectorGo>(this);
     auto* routines = go->AddComponent<eng::RoutineHost>();
-    // The input module joins the host object once the input layer provides it.
+    m_InputModule = go->AddComponent<VLInputModule>();
 
     // 2. The engine configuration.
     auto text = eng::Resources::LoadText(VLEngineConfig::VLEngineConfigFileName);
@@ -145,7 +147,7 @@ void VLDirector::OnActiveSceneChanged(eng::Scene* /*oldScene*/, eng::Scene* newS
     m_MainCamera = nullptr;
     if (auto* camGo = eng::GameObject::FindWithTag("MainCamera")) {
         if (m_EngineConfig.UseEventSystem() && !camGo->GetComponent<eng::Physics2DRaycaster>()) {
-            camGo->AddComponent<eng::Physics2DRaycaster>()->SetMaxRayIntersections(32);
+            camGo->AddComponent<VL2DRaycaster>()->SetMaxRayIntersections(32);
         }
         if (auto* cam = camGo->GetComponent<eng::Camera>()) {
             cam->SetOrthographic(true);

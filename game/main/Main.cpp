@@ -13,6 +13,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/SingletonRegistry.h"
 #include "framework/director/VLDirector.h"
+#include "game/gallery/XPlatformSetup.h"
 #include "game/launch/GameSettings.h"
 #include "game/launch/Launch.h"
 #include "game/userdata/XDataManager.h"
@@ -85,6 +86,7 @@ int RunGame(const RunOptions& o) {
     app.Configure(appOptions);
     app.InstallSignalHandlers();
 
+    if (!XPlatformSetup::Start(o.headless)) return 1;
     Launch::RegisterGame();
     try {
         VLDirector::Create();
@@ -92,7 +94,7 @@ int RunGame(const RunOptions& o) {
         std::cerr << "monsterschool: " << e.what() << "\n";
         return 1;
     }
-    eng::SceneManager::LoadScene(Launch::LAUNCH_SCENE);
+    eng::SceneManager::LoadScene(XPlatformSetup::FirstScene(Launch::LAUNCH_SCENE));
     int code = app.Run();
     eng::Log::Info("Monster School stopped after {:.2f} s", app.SecondsSinceCountdown());
     return code;
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
 
+    XPlatformSetup::AddCommandLine(cli);
     XSaveCli::Register(cli);
 
     GameSettings::RegisterDefaults();

@@ -1,0 +1,53 @@
+// The platform side of the frame: opens the window (resizable, letterboxed, F11 fullscreen) or
+// the headless surface, pumps SDL events into Input and the application's pause/focus/quit
+// notifications, runs the event system in the Input stage and renders, presents and takes
+// screenshots in the Render stage. Minimised or unfocused windows render at a low rate.
+// Main thread only.
+#pragma once
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace eng {
+
+struct PlatformOptions {
+    bool headless = true;
+    int width = 0; // 0: headless 640x1136, window 540x960
+    int height = 0;
+    std::string screenshotFile;  // empty: none
+    double screenshotAt = -1.0;  // simulated seconds; < 0: the last frame
+    std::string scene;           // scene to load instead of the game's first one
+    std::string windowStateFile; // where the window size is remembered between runs (empty: nowhere)
+};
+
+class Platform {
+public:
+    using Options = PlatformOptions;
+
+    // Adds --window WxH, --screenshot FILE[@SECONDS] and --scene NAME to the command line.
+    static void AddCommandLine(CLI::App& cli);
+    // Options read from the command line (after parsing).
+    static Options& CommandLine();
+
+    // Opens the drawing target and installs the stage handlers. False (logged) on failure.
+    static bool Start(const Options& options);
+    static void Stop();
+    static bool IsStarted() { return s_Started; }
+    // Pumps window events (no-op headless) and queued test input; the Input stage calls it.
+    static void PumpEvents();
+    // Parses "WxH"; false when it is not two positive numbers.
+    static bool ParseSize(const std::string& text, int* w, int* h);
+    // Parses "FILE" or "FILE@SECONDS".
+    static bool ParseScreenshot(const std::string& text, std::string* file, double* seconds);
+
+private:
+    static void RenderStage();
+    static inline bool s_Started = false;
+    static inline Options s_Options;
+    static inline int s_InputId = 0, s_RenderId = 0, s_LifecycleId = 0;
+    static inline bool s_ShotTaken = false;
+};
+
+} // namespace eng

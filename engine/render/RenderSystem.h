@@ -1,0 +1,23 @@
+// One rendered frame: clears to the main camera's background, draws every camera's world
+// renderers (culled by layer mask and bounds, sorted by sorting layer, order, then depth), then
+// the UI canvases in sorting order, then the debug overlay, and presents. Main thread only.
+#pragma once
+
+namespace eng {
+
+class RenderSystem {
+public:
+    static void RenderFrame();
+    static void SetOverlayVisible(bool v) { s_Overlay = v; }
+    static bool OverlayVisible() { return s_Overlay; }
+    static void ToggleOverlay() { s_Overlay = !s_Overlay; }
+    // Wall-clock milliseconds of the last frame's update and render (the overlay shows it).
+    static void SetLastFrameMs(double ms) { s_FrameMs = ms; }
+
+private:
+    static void DrawOverlay();
+    static inline bool s_Overlay = false;
+    static inline double s_FrameMs = 0.0;
+};
+
+} // namespace eng

@@ -1,0 +1,50 @@
+// Rasterised sprites, one texture per (sprite, drawn pixel size): the software renderer pays
+// dearly for scaling, so every sprite is drawn once at the size it is shown and then copied
+// unscaled. Entries unused for a few seconds of frames are dropped. Emoji come from Noto Color
+// Emoji (136 px glyphs, scaled once). Owned by the renderer; main thread only.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/render/Sprite.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace eng {
+
+class SpriteCache {
+public:
+    // Texture of the sprite drawn at w x h screen pixels; pxPerRef scales radii and borders.
+    static SDL_Texture* Get(const Sprite& sprite, int w, int h, float pxPerRef);
+    // Draws the sprite at w x h pixels with its top-left at (x, y). Opaque rows (panel and
+    // button interiors, backgrounds) are copied without blending, which the software renderer
+    // does several times faster.
+    static void Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint);
+    // A new surface (caller frees) with the sprite drawn at w x h; null when it cannot be drawn.
+    static SDL_Surface* Rasterise(const Sprite& sprite, int w, int h, float pxPerRef);
+    // The 136 px colour glyph of an emoji text (owned by the cache), or null.
+    static SDL_Surface* EmojiGlyph(const std::string& emoji);
+    static void EndFrame();
+    static void Clear();
+    // Frees the emoji and image pictures (they do not depend on the renderer).
+    static void FreeSurfaces();
+    static size_t Size() { return s_Entries.size(); }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int64_t lastUsed = 0;
+        int opaqueTop = 0; // rows [opaqueTop, opaqueBottom) are fully opaque
+        int opaqueBottom = 0;
+    };
+    using Key = std::tuple<uint64_t, int, int, int>;
+    static Entry* Find(const Sprite& sprite, int w, int h, float pxPerRef);
+    static inline std::map<Key, Entry> s_Entries;
+    static inline std::map<std::string, SDL_Surface*> s_Emoji;
+    static inline std::map<std::string, SDL_Surface*> s_Images;
+};
+
+} // namespace eng

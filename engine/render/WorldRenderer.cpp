@@ -1,0 +1,15 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/SortingLayers.h"
+
+namespace eng {
+
+int WorldRenderer::GetSortingLayerIndex() const { return SortingLayers::IndexOf(m_SortingLayer); }
+
+void WorldRenderer::OnEnable() { s_All.push_back(this); }
+
+void WorldRenderer::OnDisable() { std::erase(s_All, this); }
+
+} // namespace eng

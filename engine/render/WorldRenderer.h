@@ -1,0 +1,37 @@
+// Base of everything drawn in the world by a camera: sprites and world texts. Carries the sorting
+// layer and order; enabled renderers on active objects register themselves for the frame's draw.
+// Components of their object; main thread only.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+
+namespace eng {
+
+class WorldRenderer : public Component {
+public:
+    const std::string& GetSortingLayerName() const { return m_SortingLayer; }
+    void SetSortingLayerName(const std::string& name) { m_SortingLayer = name; }
+    int GetSortingLayerIndex() const;
+    int GetSortingOrder() const { return m_SortingOrder; }
+    void SetSortingOrder(int order) { m_SortingOrder = order; }
+    virtual void Draw(const CameraView& view) = 0;
+    // World-space bounds for culling.
+    virtual Rect Bounds() const = 0;
+
+    static const std::vector<WorldRenderer*>& All() { return s_All; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::string m_SortingLayer = "Default";
+    int m_SortingOrder = 0;
+    static inline std::vector<WorldRenderer*> s_All;
+};
+
+} // namespace eng

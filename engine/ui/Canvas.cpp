@@ -1,0 +1,126 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/SoftMask.h"
+
+#include <SDL2/SDL.h>
+
+namespace eng {
+
+float Canvas::ScaleFactor() const {
+    float w = static_cast<float>(Screen::Width()) / referenceResolution.x;
+    float h = static_cast<float>(Screen::Height()) / referenceResolution.y;
+    float m = Clamp01(matchWidthOrHeight);
+    return std::exp2(Lerp(std::log2(w), std::log2(h), m));
+}
+
+Vec2 Canvas::CanvasSize() const {
+    float s = ScaleFactor();
+    return {static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
+}
+
+UIFrame Canvas::RootFrame() const {
+    UIFrame f;
+    Vec2 size = CanvasSize();
+    f.layout = {0, 0, size.x, size.y};
+    return f;
+}
+
+Rect Canvas::ToScreenPixels(Rect r) const {
+    float s = ScaleFactor();
+    return {r.x * s, static_cast<float>(Screen::Height()) - (r.y + r.height) * s, r.width * s, r.height * s};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 p) const { return p / ScaleFactor(); }
+
+void Canvas::OnEnable() { s_All.push_back(this); }
+void Canvas::OnDisable() { std::erase(s_All, this); }
+
+std::vector<Canvas*> Canvas::Sorted() {
+    std::vector<Canvas*> out = s_All;
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+namespace {
+
+void LayoutNode(GameObject* go, const UIFrame& frame) {
+    if (!go->IsActiveInHierarchy()) return;
+    if (auto* lg = go->GetComponent<LayoutGroup>(); lg && lg->IsEnabled()) lg->Arrange(frame.layout);
+    for (Transform* child : go->GetTransform()->Children()) {
+        GameObject* cgo = child->GetGameObject();
+        auto* rt = cgo->GetComponent<RectTransform>();
+        if (!rt) continue;
+        LayoutNode(cgo, rt->ComputeFrame(frame));
+    }
+}
+
+void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
+    if (!go->IsActiveInHierarchy()) return;
+    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->IsEnabled())
+        ctx.alpha = (g->ignoreParentGroups ? 1.0f : ctx.alpha) * g->alpha;
+    if (ctx.alpha <= 0.0f) return;
+    Rect canvasRect = frame.ToCanvas();
+    auto* soft = go->GetComponent<SoftMask>();
+    if (soft && soft->IsEnabled() && Renderer::PushLayer()) {
+        // The mask element draws nothing itself; its children go through the mask.
+        for (Transform* child : go->GetTransform()->Children()) {
+            GameObject* cgo = child->GetGameObject();
+            if (auto* rt = cgo->GetComponent<RectTransform>()) DrawNode(cgo, rt->ComputeFrame(frame), ctx);
+        }
+        if (SDL_Surface* layer = Renderer::PopLayer()) {
+            soft->Apply(layer, ctx.canvas->ToScreenPixels(canvasRect), ctx.scale);
+            Renderer::DrawLayer(layer);
+            SDL_FreeSurface(layer);
+        }
+        return;
+    }
+    for (const auto& c : go->GetComponents()) {
+        if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->IsEnabled()) gr->DrawUI(ctx, canvasRect);
+    }
+    auto* mask = go->GetComponent<RectMask>();
+    bool clip = mask && mask->IsEnabled();
+    if (clip) {
+        Rect px = ctx.canvas->ToScreenPixels(canvasRect);
+        Renderer::PushClip(px.x, px.y, px.width, px.height);
+    }
+    for (Transform* child : go->GetTransform()->Children()) {
+        GameObject* cgo = child->GetGameObject();
+        if (auto* rt = cgo->GetComponent<RectTransform>()) DrawNode(cgo, rt->ComputeFrame(frame), ctx);
+    }
+    if (clip) Renderer::PopClip();
+}
+
+} // namespace
+
+void Canvas::RebuildLayout() { LayoutNode(GetGameObject(), RootFrame()); }
+
+void Canvas::Render() {
+    RebuildLayout();
+    UIDrawContext ctx;
+    ctx.canvas = this;
+    ctx.scale = ScaleFactor();
+    ctx.screenH = static_cast<float>(Screen::Height());
+    DrawNode(GetGameObject(), RootFrame(), ctx);
+}
+
+bool GroupsAllowInteraction(const GameObject* go) {
+    for (Transform* t = go ? go->GetTransform() : nullptr; t; t = t->GetParent()) {
+        auto* g = t->GetGameObject()->GetComponent<CanvasGroup>();
+        if (!g || !g->IsEnabled()) continue;
+        if (!g->interactable) return false;
+        if (g->ignoreParentGroups) break;
+    }
+    return true;
+}
+
+} // namespace eng

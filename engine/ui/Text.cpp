@@ -1,0 +1,26 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+void Text::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
+    if (m_Text.empty()) return;
+    Rect px = ctx.canvas->ToScreenPixels(canvasRect);
+    if (m_Dirty || px.width != m_LastW || px.height != m_LastH || ctx.scale != m_LastScale) {
+        // The rectangle's scale (pop animations) scales the glyphs too.
+        float unitScale = canvasRect.width > 0 && GetComponent<RectTransform>()
+                              ? px.width / GetComponent<RectTransform>()->RectSize().x
+                              : ctx.scale;
+        m_Layout = TextRenderer::Layout(m_Text, m_Style, px.width, px.height, unitScale);
+        m_LastW = px.width;
+        m_LastH = px.height;
+        m_LastScale = ctx.scale;
+        m_Dirty = false;
+    }
+    Color tint = DrawColor(ctx.alpha);
+    TextRenderer::Draw(m_Layout, px.x, px.y, tint.a);
+}
+
+} // namespace eng

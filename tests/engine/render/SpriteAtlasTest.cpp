@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteCache.h"
+
+using namespace eng;
+
+namespace {
+
+TEST(SpriteAtlasTest, ParsesEverySourceKindWithDefaults) {
+    auto atlas = SpriteAtlas::Parse(R"({"sprites": {
+        "Coin":  {"emoji": "🪙"},
+        "Panel": {"shape": "roundrect", "size": [96, 96], "radius": 16, "fill": "#FFF8E7", "border": "#7A4E2D",
+                  "borderWidth": 4, "slice": [24, 24, 24, 24]},
+        "Sky":   {"shape": "gradient", "size": [64, 256], "fill": "#8FD3FF", "fill2": "#FFFFFF80", "vertical": false},
+        "Floor": {"image": "images/floor.png", "pivot": [0.5, 0.0]}}})",
+                                    "test");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->Count(), 4u);
+    auto coin = atlas->Find("Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->source, SpriteSource::Emoji);
+    EXPECT_EQ(coin->size, Vec2(100, 100));
+    EXPECT_EQ(coin->pivot, Vec2(0.5f, 0.5f));
+    auto panel = atlas->Find("Panel");
+    EXPECT_EQ(panel->shape, SpriteShape::RoundRect);
+    EXPECT_TRUE(panel->HasSlice());
+    EXPECT_FLOAT_EQ(panel->borderWidth, 4);
+    EXPECT_NEAR(panel->border.r, 0x7A / 255.0f, 1e-6);
+    auto sky = atlas->Find("Sky");
+    EXPECT_FALSE(sky->vertical);
+    EXPECT_NEAR(sky->fill2.a, 0x80 / 255.0f, 1e-6);
+    EXPECT_EQ(atlas->Find("Floor")->pivot, Vec2(0.5f, 0.0f));
+    EXPECT_EQ(atlas->Find("Missing"), nullptr);
+}
+
+TEST(SpriteAtlasTest, BadEntriesAreLoggedAndSkipped) {
+    std::vector<std::string> errors;
+    int id = Log::AddListener([&](Log::Level level, const std::string& text) {
+        if (level == Log::Level::Error) errors.emplace_back(text);
+    });
+    auto atlas = SpriteAtlas::Parse(R"({"sprites": {
+        "Good": {"shape": "circle"},
+        "Two":  {"emoji": "👾", "shape": "rect"},
+        "None": {"size": [10, 10]},
+        "Hue":  {"shape": "rect", "fill": "#12345"},
+        "Kind": {"shape": "star"},
+        "Up":   {"image": "../secret.png"},
+        "Size": {"shape": "rect", "size": [0, 5]}}})",
+                                    "atlas/bad");
+    Log::RemoveListener(id);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->Names(), std::vector<std::string>{"Good"});
+    ASSERT_EQ(errors.size(), 6u);
+    for (const auto& e : errors) EXPECT_NE(e.find("atlas/bad"), std::string::npos) << e;
+    EXPECT_EQ(SpriteAtlas::Parse("not json", "x"), nullptr);
+    EXPECT_EQ(SpriteAtlas::Parse(R"({"sprite": {}})", "x"), nullptr);
+}
+
+TEST(SpriteAtlasTest, GalleryAtlasLoadsFromAssets) {
+    Resources::SetRoot(std::string(MS_SOURCE_DIR) + "/assets");
+    auto atlas = SpriteAtlas::Load("atlas/ui_gallery");
+    ASSERT_TRUE(atlas);
+    EXPECT_TRUE(atlas->Find("PanelBg"));
+    EXPECT_TRUE(atlas->Find("Teacher2"));
+    EXPECT_EQ(SpriteAtlas::Load("atlas/does_not_exist"), nullptr);
+}
+
+uint32_t PixelAt(SDL_Surface* s, int x, int y) { return static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x]; }
+
+TEST(SpriteCacheTest, ShapesHaveRoundCornersBordersAndFill) {
+    auto s =
+        Sprite::MakeShape("p", SpriteShape::RoundRect, {96, 96}, Color::Hex(0xFFF8E7), 16, Color::Hex(0x7A4E2D), 4);
+    SDL_Surface* px = SpriteCache::Rasterise(*s, 200, 100, 1.0f);
+    ASSERT_TRUE(px);
+    EXPECT_EQ(PixelAt(px, 0, 0) >> 24, 0u) << "corner is cut away";
+    EXPECT_EQ(PixelAt(px, 100, 1), 0xFF7A4E2Du) << "border along the top edge";
+    EXPECT_EQ(PixelAt(px, 100, 50), 0xFFFFF8E7u) << "fill inside";
+    SDL_FreeSurface(px);
+    auto g = Sprite::MakeShape("g", SpriteShape::Gradient, {10, 10}, Color::Black());
+    g->fill2 = Color::White();
+    SDL_Surface* gp = SpriteCache::Rasterise(*g, 10, 50, 1.0f);
+    EXPECT_LT(PixelAt(gp, 5, 0) & 0xFF, 10u);
+    EXPECT_GT(PixelAt(gp, 5, 49) & 0xFF, 245u);
+    SDL_FreeSurface(gp);
+}
+
+TEST(SpriteCacheTest, EmojiIncludingZwjSequencesRasteriseInColour) {
+    for (const char* emoji : {"👾", "🧑‍🏫", "🕰️"}) {
+        auto s = Sprite::MakeEmoji("e", emoji);
+        SDL_Surface* px = SpriteCache::Rasterise(*s, 64, 64, 1.0f);
+        ASSERT_TRUE(px) << emoji;
+        int opaque = 0, coloured = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                uint32_t p = PixelAt(px, x, y);
+                if ((p >> 24) > 200) {
+                    ++opaque;
+                    int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                    if (std::max({r, g, b}) - std::min({r, g, b}) > 60) ++coloured;
+                }
+            }
+        }
+        EXPECT_GT(opaque, 800) << emoji;
+        EXPECT_GT(coloured, 200) << emoji;
+        SDL_FreeSurface(px);
+    }
+}
+
+} // namespace
