@@ -16,6 +16,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/assets/VLAssetsMananger.h"
+#include "framework/audio/VLAudioManager.h"
 #include "framework/core/VLArgs.h"
 #include "framework/director/VLLaunchApp.h"
 #include "framework/director/VLRoutineManager.h"
@@ -104,6 +105,7 @@ void VLDirector::Init() {
     VLEventManager::SP();
     VLSchedule::SP();
     VLAssetsMananger::SP();
+    VLAudioManager::Create(go);
     eng::Log::Info("director: framework singletons created");
 
     // 4. Scene changes set up the main camera.
@@ -182,7 +184,7 @@ void VLDirector::OnQuit() {
 void VLDirector::MainLoop(float dt) {
     VLEventManager::SP()->Update();
     VLSchedule::SP()->Update(dt);
-    // The audio manager's update joins here, after the scheduler.
+    VLAudioManager::SP()->Update();
 }
 
 int VLDirector::AddSceneIsReadyMethod(Notification handler) {
