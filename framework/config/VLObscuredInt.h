@@ -23,8 +23,13 @@ public:
     operator T() const { return Value(); } // NOLINT
     T Value() const { return static_cast<T>(m_Hidden ^ Key()); }
 
-    VLObscuredInt& operator+=(T delta) { return *this = static_cast<T>(Value() + delta); }
-    VLObscuredInt& operator-=(T delta) { return *this = static_cast<T>(Value() - delta); }
+    // Wraps like the unsigned form rather than overflowing a signed value.
+    VLObscuredInt& operator+=(T delta) {
+        return *this = static_cast<T>(static_cast<U>(Value()) + static_cast<U>(delta));
+    }
+    VLObscuredInt& operator-=(T delta) {
+        return *this = static_cast<T>(static_cast<U>(Value()) - static_cast<U>(delta));
+    }
 
     // The masked form as held in memory (tests show it differs from the value).
     U Hidden() const { return m_Hidden; }
