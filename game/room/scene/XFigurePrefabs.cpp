@@ -52,8 +52,13 @@ int LayerOf(const json& j, int fallback) {
 }
 } // namespace
 
+void XFigurePrefabs::DefineLayers() {
+    if (eng::Layers::NameToLayer("RenovateHide") < 0) eng::Layers::Define(RENOVATE_HIDE_LAYER, "RenovateHide");
+}
+
 eng::GameObject* XFigurePrefabs::Build(const std::string& text, const std::string& sourceName,
                                        eng::GameObject* parent) {
+    DefineLayers();
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("sprite")) {
         eng::Log::Error("[ERROR] {}: not a figure", sourceName);

@@ -11,6 +11,9 @@ class GameObject;
 
 class XFigurePrefabs {
 public:
+    // The object layer renovation mode hides (desk books, research displays, health bars).
+    static constexpr int RENOVATE_HIDE_LAYER = 8;
+    static void DefineLayers();
     // Registers every figure the global asset table names under a "figures/" path. Returns how
     // many were registered; unreadable figure files are logged and skipped.
     static int RegisterAll();

@@ -18,17 +18,17 @@ struct Slot {
     float x, y;
 };
 
-// Anchors in world units; the camera shows 9.6 x 5.4 around each half's centre. Desks stand in two
-// rows of three on the floor, wall pieces above the floor line (y = 0.4).
+// Anchors in world units; the camera shows 6.4 x 11.36 around each half's centre. The floor line is
+// y = 0.6: desks stand on the floor in three rows of two, wall pieces above the line.
 const Slot SLOTS[] = {
-    {10101, -2.4f, -0.6f}, {10102, -0.6f, -0.6f}, {10103, 1.2f, -0.6f},  {10104, -2.4f, -2.0f},
-    {10105, -0.6f, -2.0f}, {10106, 1.2f, -2.0f},  {10201, -0.6f, 1.45f}, {10301, 2.9f, -0.3f},
-    {10401, -3.9f, 1.4f},  {10402, 3.5f, 1.4f},   {10501, 4.2f, 0.6f},   {10601, 1.7f, 2.1f},
-    {10701, -4.3f, -0.2f}, {10801, 2.6f, 1.9f},   {10802, -0.6f, -1.3f}, {20101, -2.6f, -0.6f},
-    {20102, -0.2f, -0.6f}, {20103, -2.6f, -2.0f}, {20104, -0.2f, -2.0f}, {20201, -1.4f, 1.5f},
-    {20301, 3.9f, 0.7f},   {20401, 2.6f, -1.9f},  {20501, 2.4f, 0.4f},   {20601, 1.4f, 1.5f},
-    {20701, -3.9f, 1.3f},  {20702, 3.4f, 1.8f},   {20703, -4.3f, -0.3f}, {20704, 0.6f, -0.1f},
-    {20801, 1.2f, -1.2f},
+    {10101, -1.4f, -0.8f}, {10102, 1.4f, -0.8f},  {10103, -1.4f, -2.4f}, {10104, 1.4f, -2.4f},
+    {10105, -1.4f, -4.0f}, {10106, 1.4f, -4.0f},  {10201, 0.0f, 2.4f},   {10301, 1.9f, 0.9f},
+    {10401, -2.0f, 4.2f},  {10402, 2.0f, 4.2f},   {10501, 2.6f, 2.6f},   {10601, 0.0f, 4.3f},
+    {10701, -2.9f, -5.0f}, {10801, -2.2f, 2.8f},  {10802, 0.0f, -2.4f},  {20101, -1.4f, -0.8f},
+    {20102, 1.4f, -0.8f},  {20103, -1.4f, -2.6f}, {20104, 1.4f, -2.6f},  {20201, -1.2f, 2.6f},
+    {20301, 2.4f, 1.6f},   {20401, 0.0f, -4.4f},  {20501, -2.6f, 0.8f},  {20601, 1.4f, 3.8f},
+    {20701, -2.4f, 4.0f},  {20702, 0.9f, 2.3f},   {20703, 2.8f, -4.6f},  {20704, 0.0f, -0.6f},
+    {20801, -2.6f, -4.6f},
 };
 
 eng::GameObject* Shape(const char* name, eng::Vec3 pos, eng::Vec2 size, eng::Color fill, int order,
@@ -56,15 +56,16 @@ eng::GameObject* Emoji(const char* name, const char* emoji, eng::Vec3 pos, float
 void BuildHalf(float cx, bool classroom) {
     const eng::Color wall = classroom ? eng::Color{0.98f, 0.90f, 0.74f, 1} : eng::Color{0.86f, 0.92f, 0.98f, 1};
     const eng::Color floor = classroom ? eng::Color{0.80f, 0.60f, 0.40f, 1} : eng::Color{0.70f, 0.62f, 0.55f, 1};
-    Shape(classroom ? "ClassroomWall" : "OfficeWall", {cx, 1.55f, 0}, {9.6f, 2.3f}, wall, 0);
-    Shape(classroom ? "ClassroomFloor" : "OfficeFloor", {cx, -1.35f, 0}, {9.6f, 3.5f}, floor, 0);
-    Shape("Skirting", {cx, 0.4f, 0}, {9.6f, 0.08f}, {0.48f, 0.31f, 0.18f, 1}, 1);
-    Shape("Window", {cx - 3.9f, 1.4f, 0}, {1.1f, 1.0f}, {0.56f, 0.83f, 1.0f, 1}, 1, nullptr,
+    Shape(classroom ? "ClassroomWall" : "OfficeWall", {cx, 3.14f, 0}, {6.4f, 5.08f}, wall, 0);
+    Shape(classroom ? "ClassroomFloor" : "OfficeFloor", {cx, -2.54f, 0}, {6.4f, 6.28f}, floor, 0);
+    Shape("Skirting", {cx, 0.6f, 0}, {6.4f, 0.1f}, {0.48f, 0.31f, 0.18f, 1}, 1);
+    // Window frames stay on the wall; the window pieces bought in renovation hang in them.
+    Shape("Window", {cx - 2.0f, 4.2f, 0}, {1.3f, 1.2f}, {0.56f, 0.83f, 1.0f, 1}, 1, nullptr,
           eng::SpriteShape::RoundRect, 10);
-    Shape("Window", {cx + 3.5f, 1.4f, 0}, {1.1f, 1.0f}, {0.56f, 0.83f, 1.0f, 1}, 1, nullptr,
-          eng::SpriteShape::RoundRect, 10);
+    Shape("Window", {cx + (classroom ? 2.0f : 1.4f), classroom ? 4.2f : 3.8f, 0}, {1.3f, 1.2f},
+          {0.56f, 0.83f, 1.0f, 1}, 1, nullptr, eng::SpriteShape::RoundRect, 10);
     if (classroom) {
-        Shape("Blackboard", {cx - 0.6f, 1.45f, 0}, {2.8f, 1.3f}, {0.16f, 0.35f, 0.25f, 1}, 1, nullptr,
+        Shape("Blackboard", {cx, 2.4f, 0}, {3.0f, 1.5f}, {0.16f, 0.35f, 0.25f, 1}, 1, nullptr,
               eng::SpriteShape::RoundRect, 12);
     }
 }
@@ -79,7 +80,10 @@ const std::array<int, 29>& XRoomScene::FurnitureTypes() {
     return types;
 }
 
-void XRoomScene::Register() { eng::SceneManager::RegisterScene(NAME, Build); }
+void XRoomScene::Register() {
+    XFigurePrefabs::DefineLayers();
+    eng::SceneManager::RegisterScene(NAME, Build);
+}
 
 void XRoomScene::Build(eng::Scene&) {
     XFigurePrefabs::RegisterAll();
@@ -89,7 +93,7 @@ void XRoomScene::Build(eng::Scene&) {
 
     BuildHalf(0.0f, true);
     BuildHalf(OFFICE_X, false);
-    auto* door = Emoji("ClassroomDoor", "🚪", {4.3f, -0.9f, 0}, 120, 2);
+    auto* door = Emoji("ClassroomDoor", "🚪", {-2.6f, 1.4f, 0}, 150, 2);
 
     std::vector<XFurnitureTag*> tags;
     for (const Slot& s : SLOTS) {
@@ -101,15 +105,15 @@ void XRoomScene::Build(eng::Scene&) {
 
     // The HUD counters sit at the top of the view; rewards fly there.
     const char* flyTags[] = {"GoldFly", "PrestigeFly", "ItemFly"};
-    const float flyX[] = {-3.6f, -1.6f, 3.9f};
+    const float flyX[] = {-2.2f, -0.4f, 2.4f};
     for (int i = 0; i < 3; ++i) {
         auto* fly = eng::GameObject::Create(flyTags[i], cam);
         fly->SetTag(flyTags[i]);
-        fly->GetTransform()->SetLocalPosition({flyX[i], 2.4f, 0});
+        fly->GetTransform()->SetLocalPosition({flyX[i], 5.2f, 0});
     }
 
     // The walkable floor of the classroom: 0.2-unit cells from the floor line down.
-    auto graph = std::make_shared<eng::GridGraph>(48, 17, 0.2f, eng::Vec2{0.0f, -1.3f});
+    auto graph = std::make_shared<eng::GridGraph>(32, 31, 0.2f, eng::Vec2{0.0f, -2.54f});
     graph->Scan();
     eng::GridGraph::SetActive(graph);
 
