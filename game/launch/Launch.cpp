@@ -11,6 +11,7 @@
 #include "game/config/XDBConfigManager.h"
 #include "game/event/XEventManager.h"
 #include "game/launch/LaunchBehaviour.h"
+#include "game/room/scene/XRoomScene.h"
 
 namespace {
 void BuildLaunchScene(eng::Scene&) {
@@ -24,6 +25,7 @@ void BuildLaunchScene(eng::Scene&) {
 void Launch::RegisterGame() {
     VLLaunchApp::Register(ASSEMBLY_NAME, CLASS_NAME, [] { return std::make_unique<Launch>(); });
     eng::SceneManager::RegisterScene(LAUNCH_SCENE, BuildLaunchScene);
+    XRoomScene::Register();
 }
 
 void Launch::StartUp() {
