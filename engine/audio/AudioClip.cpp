@@ -99,9 +99,21 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
     return FromWav(path, bytes);
 }
 
+namespace {
+AudioClip::Fallback& ResourceFallback() {
+    static AudioClip::Fallback fallback;
+    return fallback;
+}
+} // namespace
+
+void AudioClip::SetResourceFallback(Fallback fallback) { ResourceFallback() = std::move(fallback); }
+
 std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& name) {
     std::string path = Resources::Find(name);
     if (path.empty()) path = Resources::Find(name + ".wav");
+    if (path.empty() && ResourceFallback()) {
+        if (auto clip = ResourceFallback()(name)) return clip;
+    }
     if (path.empty()) {
         Log::Error("[ERROR] {}: no such sound resource", name);
         return nullptr;

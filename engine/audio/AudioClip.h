@@ -24,8 +24,11 @@ public:
     // Parses a PCM WAV (8 or 16 bit); logs an error naming the source and returns null when it is not one.
     static std::shared_ptr<AudioClip> FromWav(std::string name, const std::vector<uint8_t>& bytes);
     static std::shared_ptr<AudioClip> LoadFile(const std::string& path);
-    // A resource name without extension ("sounds/28001") or with it.
+    // A resource name without extension ("sounds/28001") or with it. When no such file exists the
+    // fallback, if one is set, may make the clip (sounds that are synthesised instead of shipped).
     static std::shared_ptr<AudioClip> LoadResource(const std::string& name);
+    using Fallback = std::function<std::shared_ptr<AudioClip>(const std::string& name)>;
+    static void SetResourceFallback(Fallback fallback);
 
     const std::string& Name() const { return m_Name; }
     int SampleRate() const { return m_Rate; }

@@ -188,9 +188,12 @@ bool Platform::Start(const Options& options) {
     LifecycleListener l;
     l.onQuit = [] {
         WriteWindowState(s_Options.windowStateFile);
+        bool window = g_Window != nullptr;
         if (!s_Options.screenshotFile.empty() && s_Options.screenshotAt < 0 && !s_ShotTaken) {
             s_ShotTaken = Renderer::SavePng(s_Options.screenshotFile);
         }
+        // Close the window as the game ends (the loop is over; nothing draws any more).
+        if (window) Stop();
     };
     s_LifecycleId = app.AddLifecycleListener(l);
     s_Started = true;
@@ -205,8 +208,11 @@ void Platform::Stop() {
         app.RemoveLifecycleListener(s_LifecycleId);
     }
     Renderer::Shutdown();
-    if (g_Window) SDL_DestroyWindow(g_Window);
-    g_Window = nullptr;
+    if (g_Window) {
+        SDL_DestroyWindow(g_Window);
+        g_Window = nullptr;
+        SDL_Quit();
+    }
     s_Started = false;
 }
 

@@ -36,6 +36,8 @@ bool VLAudioManager::Exists() { return g_Instance != nullptr; }
 VLAudioManager::VLAudioManager(eng::GameObject* audioRoot) : m_AudioRoot(audioRoot) {
     m_AudioDic.reserve(16);
     SetClipProvider(nullptr);
+    // The asset table names the sounds as files; until they are shipped, loading makes them.
+    VLSynthSounds::InstallResourceFallback();
 }
 
 VLAudioManager::~VLAudioManager() {

@@ -57,6 +57,17 @@ std::vector<int> VLSynthSounds::Ids() {
     return ids;
 }
 
+std::shared_ptr<eng::AudioClip> VLSynthSounds::FromResourceName(const std::string& name) {
+    static const std::string PREFIX = "sounds/";
+    if (name.compare(0, PREFIX.size(), PREFIX) != 0) return nullptr;
+    std::string rest = name.substr(PREFIX.size());
+    if (rest.size() > 4 && rest.compare(rest.size() - 4, 4, ".wav") == 0) rest.resize(rest.size() - 4);
+    if (rest.size() != 5 || rest.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+    return Make(std::stoi(rest));
+}
+
+void VLSynthSounds::InstallResourceFallback() { eng::AudioClip::SetResourceFallback(&FromResourceName); }
+
 std::shared_ptr<eng::AudioClip> VLSynthSounds::Make(int assetID) {
     const std::string name = std::to_string(assetID);
     switch (assetID) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -19,4 +20,8 @@ public:
     static std::shared_ptr<eng::AudioClip> Make(int assetID);
     static bool IsLoop(int assetID) { return assetID == 28001 || assetID == 28013; }
     static std::vector<int> Ids();
+    // The clip for a resource name "sounds/<id>" or "sounds/<id>.wav"; null for other names.
+    static std::shared_ptr<eng::AudioClip> FromResourceName(const std::string& name);
+    // Lets clip loading by resource name make these sounds when their files are not shipped.
+    static void InstallResourceFallback();
 };

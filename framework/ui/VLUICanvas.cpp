@@ -4,6 +4,10 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Prefabs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/director/VLDirector.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIBaseView.h"
 #include "framework/ui/VLUIEvent.h"
@@ -13,9 +17,18 @@ void VLUICanvas::RegisterDefaultTemplate() {
     eng::Prefabs::Register(TEMPLATE_NAME, [](eng::GameObject* parent) {
         auto* go = eng::GameObject::Create(TEMPLATE_NAME, parent);
         go->SetLayer(eng::Layers::UI);
+        // A screen-space canvas with the director's adaptation, hit by pointers.
+        eng::EnsureRect(go);
+        auto* screen = go->AddComponent<eng::Canvas>();
+        if (VLDirector* d = VLDirector::SP()) {
+            screen->referenceResolution = d->EngineConfig().ReferenceResolution();
+            screen->matchWidthOrHeight = d->MatchWidthOrHeight();
+        }
+        go->AddComponent<eng::GraphicRaycaster>();
         auto* canvas = go->AddComponent<VLUICanvas>();
         auto* root = eng::GameObject::Create("Root", go);
         root->SetLayer(eng::Layers::UI);
+        eng::EnsureRect(root)->Stretch();
         canvas->SetRoot(root);
         return go;
     });

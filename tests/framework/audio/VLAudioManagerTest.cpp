@@ -226,6 +226,18 @@ TEST(VLSynthSoundsTest, EveryGameSoundIsShortOrAQuietLoop) {
     EXPECT_FALSE(VLSynthSounds::Make(28014));
 }
 
+TEST(VLSynthSoundsTest, AssetTablePathsLoadTheSynthesisedSoundsWhenNoFileIsShipped) {
+    VLSynthSounds::InstallResourceFallback();
+    auto clip = eng::AudioClip::LoadResource("sounds/28007.wav");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "28007");
+    EXPECT_TRUE(eng::AudioClip::LoadResource("sounds/28013"));
+    EXPECT_FALSE(eng::AudioClip::LoadResource("sounds/28099.wav"));
+    EXPECT_FALSE(eng::AudioClip::LoadResource("music/28001.wav"));
+    EXPECT_FALSE(VLSynthSounds::FromResourceName("sounds/2800x"));
+    eng::AudioClip::SetResourceFallback(nullptr);
+}
+
 TEST(VLAudioManagerDefaultTest, DefaultProviderServesTheSynthesisedSoundsOnItsOwnRoot) {
     eng::SingletonRegistry::ResetAll();
     eng::SceneManager::Reset();

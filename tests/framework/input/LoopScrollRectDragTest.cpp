@@ -110,6 +110,15 @@ TEST_F(LoopScrollRectTest, OverscrollSpringsBackAndFlingKeepsGoing) {
     EXPECT_GT(list->ContentPosition().y, atRelease + 50.0f) << "inertia carries the content on";
 }
 
+TEST_F(LoopScrollRectTest, WheelScrollsTheListUnderThePointer) {
+    InputSimulator::Scroll({300, 300}, {0, -3}); // wheel down shows what is below
+    uitest::Flush();
+    EXPECT_NEAR(list->ContentPosition().y, 60.0f, 0.5f);
+    InputSimulator::Scroll({50, 50}, {0, -3}); // outside the list: nothing scrolls
+    uitest::Flush();
+    EXPECT_NEAR(list->ContentPosition().y, 60.0f, 0.5f);
+}
+
 TEST_F(LoopScrollRectTest, ToggleGroupKeepsOneOn) {
     auto* groupGo = GameObject::Create("Tabs", canvas);
     EnsureRect(groupGo)->Stretch();
