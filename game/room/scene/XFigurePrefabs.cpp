@@ -64,8 +64,8 @@ eng::GameObject* XFigurePrefabs::Build(const std::string& text, const std::strin
         eng::Log::Error("[ERROR] {}: not a figure", sourceName);
         return nullptr;
     }
-    auto* root = eng::GameObject::Create(j.value("kind", std::string("figure")) + "-" + std::to_string(j.value("asset", 0)),
-                                         parent);
+    auto* root = eng::GameObject::Create(
+        j.value("kind", std::string("figure")) + "-" + std::to_string(j.value("asset", 0)), parent);
     root->SetLayer(LayerOf(j, eng::Layers::DEFAULT));
     // The picture is a child so the root stays at the anchor and the offset is the figure's own.
     auto* body = eng::GameObject::Create("Body", root);

@@ -21,14 +21,12 @@ struct Slot {
 // Anchors in world units; the camera shows 6.4 x 11.36 around each half's centre. The floor line is
 // y = 0.6: desks stand on the floor in three rows of two, wall pieces above the line.
 const Slot SLOTS[] = {
-    {10101, -1.4f, -0.8f}, {10102, 1.4f, -0.8f},  {10103, -1.4f, -2.4f}, {10104, 1.4f, -2.4f},
-    {10105, -1.4f, -4.0f}, {10106, 1.4f, -4.0f},  {10201, 0.0f, 2.4f},   {10301, 1.9f, 0.9f},
-    {10401, -2.0f, 4.2f},  {10402, 2.0f, 4.2f},   {10501, 2.6f, 2.6f},   {10601, 0.0f, 4.3f},
-    {10701, -2.9f, -5.0f}, {10801, -2.2f, 2.8f},  {10802, 0.0f, -2.4f},  {20101, -1.4f, -0.8f},
-    {20102, 1.4f, -0.8f},  {20103, -1.4f, -2.6f}, {20104, 1.4f, -2.6f},  {20201, -1.2f, 2.6f},
-    {20301, 2.4f, 1.6f},   {20401, 0.0f, -4.4f},  {20501, -2.6f, 0.8f},  {20601, 1.4f, 3.8f},
-    {20701, -2.4f, 4.0f},  {20702, 0.9f, 2.3f},   {20703, 2.8f, -4.6f},  {20704, 0.0f, -0.6f},
-    {20801, -2.6f, -4.6f},
+    {10101, -1.4f, -0.8f}, {10102, 1.4f, -0.8f}, {10103, -1.4f, -2.4f}, {10104, 1.4f, -2.4f},  {10105, -1.4f, -4.0f},
+    {10106, 1.4f, -4.0f},  {10201, 0.0f, 2.4f},  {10301, 1.9f, 0.9f},   {10401, -2.0f, 4.2f},  {10402, 2.0f, 4.2f},
+    {10501, 2.6f, 2.6f},   {10601, 0.0f, 4.3f},  {10701, -2.9f, -5.0f}, {10801, -2.2f, 2.8f},  {10802, 0.0f, -2.4f},
+    {20101, -1.4f, -0.8f}, {20102, 1.4f, -0.8f}, {20103, -1.4f, -2.6f}, {20104, 1.4f, -2.6f},  {20201, -1.2f, 2.6f},
+    {20301, 2.4f, 1.6f},   {20401, 0.0f, -4.4f}, {20501, -2.6f, 0.8f},  {20601, 1.4f, 3.8f},   {20701, -2.4f, 4.0f},
+    {20702, 0.9f, 2.3f},   {20703, 2.8f, -4.6f}, {20704, 0.0f, -0.6f},  {20801, -2.6f, -4.6f},
 };
 
 eng::GameObject* Shape(const char* name, eng::Vec3 pos, eng::Vec2 size, eng::Color fill, int order,
@@ -62,8 +60,8 @@ void BuildHalf(float cx, bool classroom) {
     // Window frames stay on the wall; the window pieces bought in renovation hang in them.
     Shape("Window", {cx - 2.0f, 4.2f, 0}, {1.3f, 1.2f}, {0.56f, 0.83f, 1.0f, 1}, 1, nullptr,
           eng::SpriteShape::RoundRect, 10);
-    Shape("Window", {cx + (classroom ? 2.0f : 1.4f), classroom ? 4.2f : 3.8f, 0}, {1.3f, 1.2f},
-          {0.56f, 0.83f, 1.0f, 1}, 1, nullptr, eng::SpriteShape::RoundRect, 10);
+    Shape("Window", {cx + (classroom ? 2.0f : 1.4f), classroom ? 4.2f : 3.8f, 0}, {1.3f, 1.2f}, {0.56f, 0.83f, 1.0f, 1},
+          1, nullptr, eng::SpriteShape::RoundRect, 10);
     if (classroom) {
         Shape("Blackboard", {cx, 2.4f, 0}, {3.0f, 1.5f}, {0.16f, 0.35f, 0.25f, 1}, 1, nullptr,
               eng::SpriteShape::RoundRect, 12);
