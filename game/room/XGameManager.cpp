@@ -51,6 +51,7 @@ void XGameManager::Start(XGameBehaviour* game) {
         }
         CreateFurniture(*vo);
     }
+    eng::Log::Info("room: {} furniture pieces placed from the saved room", m_Furnitures.size());
 }
 
 eng::GameObject* XGameManager::CreateFurniture(const XFurnitureVo& vo) {
