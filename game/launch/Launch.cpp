@@ -14,6 +14,7 @@
 #include "game/room/buff/XBuffFactroy.h"
 #include "game/room/buff/XBuffManager.h"
 #include "game/room/buff/XSkillFactroy.h"
+#include "game/room/scene/XRoomScene.h"
 #include "game/ui/XUIDefine.h"
 
 namespace {
@@ -28,6 +29,7 @@ void BuildLaunchScene(eng::Scene&) {
 void Launch::RegisterGame() {
     VLLaunchApp::Register(ASSEMBLY_NAME, CLASS_NAME, [] { return std::make_unique<Launch>(); });
     eng::SceneManager::RegisterScene(LAUNCH_SCENE, BuildLaunchScene);
+    XRoomScene::Register();
 }
 
 void Launch::StartUp() {
