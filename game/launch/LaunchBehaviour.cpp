@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneManager.h"
+#include "framework/assets/VLAssetsMananger.h"
+#include "framework/audio/VLAudioManager.h"
 #include "framework/director/VLRoutineManager.h"
 #include "framework/event/VLEventManager.h"
 #include "game/launch/AppLoad.h"
@@ -33,6 +35,7 @@ void LaunchBehaviour::Start() { StartOnHost(StartRoutine()); }
 eng::Routine LaunchBehaviour::StartRoutine() {
     AppLoad::LoadResConfig();
     AppLoad::LoadDBConfig();
+    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET)) eng::Log::Error("[ERROR] launch: asset {} did not load", LAUNCH_ASSET);
     co_await XTimeManager::GetTime(&LaunchBehaviour::onTimeCompleted);
 }
 
@@ -59,6 +62,7 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     s_NetworkError = false;
     SendUI("VLUIShow", UI_TOAST);
     if (eng::SceneManager::HasScene(MAIN_SCENE)) eng::SceneManager::LoadScene(MAIN_SCENE);
+    if (VLAudioManager::Exists()) VLAudioManager::SP()->PlayMusic(MUSIC_MAIN);
     SendUI("VLUIDestory", UI_NETWORK_ERROR);
     eng::Log::Info("launch: clock set, player data ready");
 }

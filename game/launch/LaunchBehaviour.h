@@ -11,6 +11,7 @@ public:
     static constexpr int UI_TOAST = 50014;
     static constexpr int UI_NETWORK_ERROR = 50023;
     static constexpr int MUSIC_MAIN = 28001;
+    static constexpr int LAUNCH_ASSET = 40001;
     static constexpr const char* MAIN_SCENE = "Main";
 
     static void onTimeCompleted(bool ok);
