@@ -24,7 +24,9 @@ class XAtlasManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_OldRoot = eng::Resources::Root();
-        m_Root = fs::path(MS_BINARY_DIR) / "test-assets" / "XAtlasManagerTest";
+        // One folder per test: ctest runs the tests of this suite in parallel processes.
+        m_Root = fs::path(MS_BINARY_DIR) / "test-assets" /
+                 (std::string("XAtlasManagerTest.") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_Root);
         fs::create_directories(m_Root / "atlas");
         std::ofstream(m_Root / "atlas/30004.json") << R"({"sprites": {"Element-jb": {"emoji": "🪙"},
