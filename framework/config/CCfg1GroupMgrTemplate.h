@@ -16,15 +16,7 @@ public:
     using Group = std::vector<const TVo*>;
 
     bool Init(const VLTextAsset* text) override {
-        if (!text) {
-            VLCfgLog::TextNull(VLCfgLog::TypeName<TMgr>());
-            return false;
-        }
-        if (!m_ItemTable.empty()) {
-            VLCfgLog::AlreadyInited(text->Name());
-            return false;
-        }
-        auto rows = VLTableParser::Parse<TVo>(*text);
+        auto rows = VLTableParser::ParseForInit<TMgr, TVo>(text, !m_ItemTable.empty());
         if (!rows) return false;
         m_ItemTable.clear();
         for (auto& row : *rows) {

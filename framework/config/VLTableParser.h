@@ -26,6 +26,21 @@ public:
     // not an array is logged and yields false without calling each.
     static bool ForEachElement(const VLTextAsset& text, const std::function<void(int, const VLJsonNode&)>& each);
 
+    // The start every table manager's Init shares: a missing text and a second Init are refused
+    // with their fixed log texts; otherwise the text is parsed. nullopt: the manager keeps what it has.
+    template <typename TMgr, typename TVo>
+    static std::optional<std::vector<VLTableRow<TVo>>> ParseForInit(const VLTextAsset* text, bool alreadyLoaded) {
+        if (!text) {
+            VLCfgLog::TextNull(VLCfgLog::TypeName<TMgr>());
+            return std::nullopt;
+        }
+        if (alreadyLoaded) {
+            VLCfgLog::AlreadyInited(text->Name());
+            return std::nullopt;
+        }
+        return Parse<TVo>(*text);
+    }
+
     template <typename TVo> static std::optional<std::vector<VLTableRow<TVo>>> Parse(const VLTextAsset& text) {
         std::vector<VLTableRow<TVo>> rows;
         bool ok = ForEachElement(text, [&](int row, const VLJsonNode& element) {
