@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineState.h"
+
 #include <map>
 #include <vector>
 
@@ -66,11 +68,8 @@ protected:
         Clean();
     }
     static void Clean() {
-        eng::SceneManager::Reset();
-        eng::SingletonRegistry::ResetAll();
-        eng::Application::Get().Reset();
+        ResetEngineState();
         eng::AnimationBindings::Reset();
-        eng::Time::Reset();
     }
     static void Frames(int n, float dt = 0.05f) {
         for (int i = 0; i < n; ++i) eng::Application::Get().RunFrame(dt);

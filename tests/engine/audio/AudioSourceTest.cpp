@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineState.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,10 +28,7 @@ protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
     static void Clean() {
-        eng::SceneManager::Reset();
-        eng::SingletonRegistry::ResetAll();
-        eng::Application::Get().Reset();
-        eng::Time::Reset();
+        ResetEngineState();
     }
     static std::shared_ptr<eng::AudioClip> Tone(float seconds) {
         eng::SoundSynth s(seconds, 1000);

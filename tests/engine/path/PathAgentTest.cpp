@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineState.h"
+
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -22,10 +24,7 @@ protected:
     }
     void TearDown() override { Clean(); }
     static void Clean() {
-        eng::SceneManager::Reset();
-        eng::SingletonRegistry::ResetAll();
-        eng::Application::Get().Reset();
-        eng::Time::Reset();
+        ResetEngineState();
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) eng::Application::Get().RunFrame(1.0f / 30.0f);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineState.h"
+
 #include <stdexcept>
 #include <vector>
 
@@ -19,10 +21,7 @@ protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
     static void Clean() {
-        eng::SingletonRegistry::ResetAll();
-        eng::SceneManager::Reset();
-        eng::Application::Get().Reset();
-        eng::Time::Reset();
+        ResetEngineState();
     }
     static void Frames(int n, float dt = DT) {
         for (int i = 0; i < n; ++i) eng::Application::Get().RunFrame(dt);

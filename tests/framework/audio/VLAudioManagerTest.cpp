@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineState.h"
+
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -34,10 +36,7 @@ protected:
     }
     void TearDown() override { Clean(); }
     static void Clean() {
-        eng::SingletonRegistry::ResetAll();
-        eng::SceneManager::Reset();
-        eng::Application::Get().Reset();
-        eng::Time::Reset();
+        ResetEngineState();
     }
     // Frames with the manager's update after them, as the director runs it.
     void Frames(float seconds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineState.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,10 +19,7 @@ protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
     static void Clean() {
-        eng::SingletonRegistry::ResetAll();
-        eng::SceneManager::Reset();
-        eng::Application::Get().Reset();
-        eng::Time::Reset();
+        ResetEngineState();
     }
 };
 
