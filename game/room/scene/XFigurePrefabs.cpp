@@ -1,5 +1,7 @@
 #include "game/room/scene/XFigurePrefabs.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +16,11 @@
 
 namespace {
 using nlohmann::json;
+
+std::map<std::string, XFigurePrefabs::Decorator>& Decorators() {
+    static std::map<std::string, XFigurePrefabs::Decorator> decorators;
+    return decorators;
+}
 
 eng::Vec2 Pair(const json& j, const char* key, eng::Vec2 fallback) {
     auto it = j.find(key);
@@ -52,6 +59,12 @@ int LayerOf(const json& j, int fallback) {
 }
 } // namespace
 
+void XFigurePrefabs::SetDecorator(const std::string& kind, Decorator decorator) {
+    Decorators()[kind] = std::move(decorator);
+}
+
+void XFigurePrefabs::ClearDecorators() { Decorators().clear(); }
+
 void XFigurePrefabs::DefineLayers() {
     if (eng::Layers::NameToLayer("RenovateHide") < 0) eng::Layers::Define(RENOVATE_HIDE_LAYER, "RenovateHide");
 }
@@ -87,6 +100,8 @@ eng::GameObject* XFigurePrefabs::Build(const std::string& text, const std::strin
         // Shown by the room when a desk is taken or an upgrade is reachable.
         child->SetActive(false);
     }
+    const std::string kind = j.value("kind", std::string("figure"));
+    if (auto it = Decorators().find(kind); it != Decorators().end() && it->second) it->second(root, j, sourceName);
     return root;
 }
 
