@@ -251,7 +251,10 @@ void XGameManager::OnTeacherSitDesk(const VLArgs& args) {
 
 void XGameManager::OnFurnitureChange(const VLArgs& args) {
     const XFurnitureVo* vo = XFurnitureVoCfgMgr::SP()->GetConfig(args.GetInt(0));
-    if (vo && m_Game) CreateFurniture(*vo);
+    // Only a change the command made: a refused one must not show a piece the save lacks.
+    XRoomUD* room = XRoomDataMgr::RoomUD();
+    if (!vo || !m_Game || !room || !room->IsFurniture(vo->Type(), vo->ID())) return;
+    CreateFurniture(*vo);
 }
 
 void XGameManager::OnBookRDComplete(const VLArgs& args) {
