@@ -122,7 +122,7 @@ std::vector<XSpawnGold::CoinInfo> XSpawnGold::Coins(int furnitureType) const {
     for (const auto& coin : it->second) {
         eng::GameObject* go = coin->GameObject();
         if (!go) continue;
-        out.push_back({coin->AssetID(), go->GetTransform()->GetPosition(), coin->IsShown(), coin->IsTappable()});
+        out.push_back({coin->AssetID(), go->GetTransform()->GetPosition(), coin->IsShown(), coin->IsTappable(), go});
     }
     return out;
 }

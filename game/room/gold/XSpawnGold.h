@@ -55,6 +55,7 @@ public:
         eng::Vec3 position;
         bool shown = false;    // its jump has started
         bool tappable = false; // landed and accepting taps
+        eng::Ref<eng::GameObject> object;
     };
 
     // Sets the screen boundary of the flights (120 degrees of start bend).
