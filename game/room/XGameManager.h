@@ -1,38 +1,112 @@
-// The room's owner for the whole process: the furniture pieces by type, built from the saved room
-// record when the room scene starts and swapped when a furniture change command runs. It never
-// changes player data itself. Singleton; main thread only.
+// The room's owner for the whole process: the furniture pieces by slot type, the teachers at the
+// office desks, the classroom desk manager, the monsters by desk, the monster, gold and reward
+// spawners, the start-up pop-up queue and the room's own machine (0 normal, 1 renovation). Init
+// runs once at launch; Start runs on every load of the room scene and first drops what the
+// previous scene held. It reacts to game events and never changes player data itself.
+// Singleton; main thread only.
 #pragma once
 
 #include <map>
+#include <memory>
 
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "framework/utility/VLSingleton.h"
 
-namespace eng {
-class GameObject;
-}
-class XGameBehaviour;
-class XFurnitureVo;
 class VLArgs;
+class XClassroomDesk;
+class XClassroomDeskMgr;
+class XFSM;
+class XFurniture;
+class XFurnitureVo;
+class XGameBehaviour;
+class XGamePopLogic;
+class XOfficeDesk;
+class XRoomCharacterMgr;
+class XSpawnGold;
+class XSpawnItemFly;
+class XSpawnMonster;
+class XTeacher;
 
 class XGameManager : public VLSingleton<XGameManager> {
 public:
-    XGameManager() = default;
+    static constexpr int FURNITURE_NUM = 25;
+    static constexpr int TEACHER_NUM = 4;
+    static constexpr int MUSIC_NORMAL = 28001;
+    static constexpr int MUSIC_EDUCATION = 28013;
+
+    XGameManager();
     ~XGameManager();
 
-    // Once per room-scene load: places every saved furniture piece at its anchor.
+    // Creates the desk manager, the monster table, the spawners, the pop-up queue and the room
+    // machine. Start runs it itself when the launch flow has not.
+    void Init();
+    bool IsInitialised() const { return m_IsInit; }
+    // Once per room-scene load: builds the room from the saved data, queues the start-up
+    // pop-ups and enters normal mode.
     void Start(XGameBehaviour* game);
-    // Creates the piece of a furniture row at its type's anchor, replacing (and afterwards
-    // destroying) the piece of that type. A type without anchor is a content error and throws.
-    eng::GameObject* CreateFurniture(const XFurnitureVo& vo);
-    eng::GameObject* GetFurniture(int type) const;
+
+    // Creates the piece of a furniture row through its factory and puts it in place of the piece
+    // of the same type, which is destroyed after the new one exists.
+    std::shared_ptr<XFurniture> CreateFurniture(const XFurnitureVo& vo);
+    XFurniture* GetFurniture(int type) const;
     size_t FurnitureCount() const { return m_Furnitures.size(); }
-    XGameBehaviour* GameBehaviour() const { return m_Game; }
+
+    // A desk holds at most one teacher: adding a second is a programming error (throws).
+    void AddTeacher(int officeDeskType, std::shared_ptr<XTeacher> teacher);
+    void RemoveTeacher(int officeDeskType);
+    XTeacher* GetTeacher(int officeDeskType) const;
+    std::shared_ptr<XTeacher> GetTeacherShared(int officeDeskType) const;
+    size_t TeacherCount() const { return m_BooKRDTeachers.size(); }
+
+    XClassroomDesk* GetClassroomDesk(int classroomDeskType) const;
+    XOfficeDesk* GetOfficeDesk(int officeDeskType) const;
+
+    // Merges every request within a frame into one path-graph scan two frames later.
+    void RefreshPathGraph();
+    bool IsRefreshPathGraphPending() const { return m_IsDelayRefreshPathGraph; }
+
+    XGameBehaviour* GameBehaviour() const { return m_Game.Get(); }
+    // 0 normal, 1 renovation; -1 before the room started.
+    int FsmStateID() const;
+    XFSM* RoomFsm() const { return m_Fsm.get(); }
+    eng::Vec3 ClassroomDoorPosition() const;
+    XClassroomDeskMgr* ClassroomDeskMgr() const { return m_ClassroomDeskMgr.get(); }
+    XRoomCharacterMgr* RoomCharacterMgr() const { return m_RoomCharacterMgr.get(); }
+    XSpawnMonster* SpawnMonster() const { return m_SpawnMonster.get(); }
+    XSpawnGold* SpawnGold() const { return m_SpawnGold.get(); }
+    XSpawnItemFly* SpawnItemFly() const { return m_SpawnItemFly.get(); }
+    XGamePopLogic* GamePopLogic() const { return m_GamePopLogic.get(); }
 
 private:
-    void OnFurnitureChange(const VLArgs& args);
-    void StopListening();
+    void CreateRoomFsm();
+    void DropScene();
+    void Listen(bool on);
+    void DelayRefreshPathGraph();
 
-    std::map<int, eng::GameObject*> m_Furnitures;
-    XGameBehaviour* m_Game = nullptr;
+    void OnEnterRenovate(const VLArgs& args);
+    void OnExiteRenovate(const VLArgs& args);
+    void OnMonsterSitDesk(const VLArgs& args);
+    void OnMonsterLiveDesk(const VLArgs& args);
+    void OnTeacherSitDesk(const VLArgs& args);
+    void OnFurnitureChange(const VLArgs& args);
+    void OnBookRDComplete(const VLArgs& args);
+    void OnEducation(const VLArgs& args);
+
+    std::map<int, std::shared_ptr<XFurniture>> m_Furnitures;
+    std::map<int, std::shared_ptr<XTeacher>> m_BooKRDTeachers;
+    eng::Ref<XGameBehaviour> m_Game;
+    std::unique_ptr<XFSM> m_Fsm;
+    // The other room modules' objects are held through shared pointers so this header needs only
+    // their names.
+    std::shared_ptr<XClassroomDeskMgr> m_ClassroomDeskMgr;
+    std::shared_ptr<XRoomCharacterMgr> m_RoomCharacterMgr;
+    std::shared_ptr<XSpawnMonster> m_SpawnMonster;
+    std::shared_ptr<XSpawnGold> m_SpawnGold;
+    std::shared_ptr<XSpawnItemFly> m_SpawnItemFly;
+    std::shared_ptr<XGamePopLogic> m_GamePopLogic;
+    bool m_IsDelayRefreshPathGraph = false;
+    bool m_IsInit = false;
     bool m_Listening = false;
+    bool m_Started = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/room/XGameBehaviour.h"
+#include "game/room/camera/XMainCamera.h"
 #include "game/room/furniture/XFurnitureTag.h"
 #include "game/room/scene/XFigurePrefabs.h"
 
@@ -88,10 +89,14 @@ void XRoomScene::Build(eng::Scene&) {
     auto* cam = eng::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->AddComponent<eng::Camera>();
+    cam->AddComponent<XMainCamera>();
 
     BuildHalf(0.0f, true);
     BuildHalf(OFFICE_X, false);
     auto* door = Emoji("ClassroomDoor", "🚪", {-2.6f, 1.4f, 0}, 150, 2);
+    // The teacher at the blackboard while an education runs.
+    auto* teacher = Emoji("EducationTeacher", "🧑‍🏫", {-1.9f, 1.5f, 0}, 120, 3);
+    teacher->SetActive(false);
 
     std::vector<XFurnitureTag*> tags;
     for (const Slot& s : SLOTS) {
@@ -116,5 +121,5 @@ void XRoomScene::Build(eng::Scene&) {
     eng::GridGraph::SetActive(graph);
 
     auto* room = eng::GameObject::Create("Room");
-    room->AddComponent<XGameBehaviour>()->SetUp(std::move(tags), door, graph);
+    room->AddComponent<XGameBehaviour>()->SetUp(std::move(tags), door, graph, teacher);
 }

@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "framework/utility/VLSingleton.h"
+#include "game/room/furniture/XBookRDType.h"
 
 class VLBasicSchedule;
 
 enum class XTeacherRDType : int32_t { Idle = 0, Cooling = 1, Dev = 2 };
-enum class XBookRDType : int32_t { None = 0, Dev = 1, End = 2 };
 
 class XTimeMgr : public VLSingleton<XTimeMgr> {
 public:

@@ -1,0 +1,8 @@
+#include "game/room/pop/XGamePopOfflineIncome.h"
+
+#include "game/ui/XUIDefine.h"
+
+void XGamePopOfflineIncome::Pop() {
+    ShowUI(XUIDefine::OfflineIncomePanel);
+    XGamePopVLUI::Pop();
+}
