@@ -71,8 +71,8 @@ public:
     // Forgets every coin (their objects died with the old scene) and the cached fly target.
     void Clear();
 
-    // The desk positions come from the game manager's classroom desks unless replaced (tools and
-    // benchmarks without a room).
+    // The desk positions come from the game manager's classroom desks (seat and position) unless
+    // replaced (benchmarks and tools without a room); an empty locator restores that.
     void SetDeskLocator(DeskLocator locator) { m_DeskLocator = std::move(locator); }
 
     // Read-only views: coins per desk type in queue order (oldest first).
