@@ -1,0 +1,151 @@
+#include "game/room/gold/XSpawnGold.h"
+
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/audio/VLAudioManager.h"
+#include "framework/core/VLArgs.h"
+#include "framework/utility/VLUtility.h"
+#include "game/event/XEventManager.h"
+#include "game/room/XGameManager.h"
+#include "game/room/furniture/XClassroomDesk.h"
+#include "game/room/gold/XFurnitureGold.h"
+#include "game/room/gold/XFurnitureGoldBehaviour.h"
+#include "game/room/gold/XGoldTrackUtil.h"
+#include "game/userdata/rule/XDefine.h"
+
+XSpawnGold::CoinCounts XSpawnGold::CountCoins(int64_t gold) {
+    CoinCounts c;
+    if (gold < 1) return c;
+    c.big = gold >= Big_Gold ? 1 : 0;
+    const int64_t m = gold % Big_Gold;
+    if (m >= Middle_Gold) c.middle = m <= 3333 ? 1 : (m <= 6666 ? 2 : 3);
+    const int64_t s = gold % Middle_Gold;
+    if (s != 0) c.small = static_cast<int>((s + Small_Gold - 1) / Small_Gold);
+    if ((c.big > 0 || c.middle > 0) && c.small <= 3) c.small = 4;
+    return c;
+}
+
+XSpawnGold::XSpawnGold() : m_Self(std::make_shared<XSpawnGold*>(this)) {
+    XGoldTrackUtil::InitBoundary(START_CTRL_ANGLE);
+}
+
+XSpawnGold::~XSpawnGold() {
+    *m_Self = nullptr;
+    for (auto& [type, queue] : m_FurnitureGolds)
+        for (auto& coin : queue) coin->ClearTap();
+}
+
+void XSpawnGold::Clear() {
+    for (auto& [type, queue] : m_FurnitureGolds)
+        for (auto& coin : queue) coin->Destroy();
+    m_FurnitureGolds.clear();
+    m_GoldFlyPosGo = nullptr;
+}
+
+std::optional<XSpawnGold::DeskPoints> XSpawnGold::Locate(int furnitureType) const {
+    if (m_DeskLocator) return m_DeskLocator(furnitureType);
+    if (!XGameManager::Exists()) return std::nullopt;
+    const XClassroomDesk* desk = XGameManager::SP()->GetClassroomDesk(furnitureType);
+    if (!desk) return std::nullopt;
+    return DeskPoints{desk->MonsterPosition(), desk->Position()};
+}
+
+void XSpawnGold::Spawn(int furnitureType, int64_t gold) {
+    const CoinCounts counts = CountCoins(gold);
+    if (counts.big + counts.middle + counts.small == 0) return;
+    const std::optional<DeskPoints> desk = Locate(furnitureType);
+    if (!desk) {
+        eng::Log::Error("[ERROR] gold: furniture type {} is no classroom desk in the room; {} gold shows no coins",
+                        furnitureType, gold);
+        return;
+    }
+    try {
+        CreateGold(counts.big, ASSET_BIG, furnitureType, *desk);
+        CreateGold(counts.middle, ASSET_MIDDLE, furnitureType, *desk);
+        CreateGold(counts.small, ASSET_SMALL, furnitureType, *desk);
+    } catch (const std::exception& e) {
+        eng::Log::Error("[ERROR] gold: coins of desk {}: {}", furnitureType, e.what());
+    }
+}
+
+void XSpawnGold::CreateGold(int count, int assetID, int furnitureType, const DeskPoints& desk) {
+    eng::Random& random = VLUtility::SharedRandom();
+    auto& queue = m_FurnitureGolds[furnitureType];
+    std::weak_ptr<XSpawnGold*> self = m_Self;
+    for (int i = 0; i < count; ++i) {
+        auto coin = std::make_unique<XFurnitureGold>(assetID, furnitureType, [self, furnitureType] {
+            if (auto s = self.lock(); s && *s) (*s)->OnGoldTap(furnitureType);
+        });
+        const float x = random.Range(0.0f, 0.5f);
+        const float y = random.Range(-0.5f, 0.1f);
+        const eng::Vec3 end = desk.desk + eng::Vec3{1.0f + x, y, 0.0f};
+        coin->SpawnTween(desk.seat, end, static_cast<float>(i) * STAGGER);
+        if (queue.size() >= static_cast<size_t>(XDefine::ClassRoomDeskGoldNum)) {
+            queue.front()->Destroy();
+            queue.pop_front();
+        }
+        queue.push_back(std::move(coin));
+    }
+}
+
+eng::GameObject* XSpawnGold::GoldFlyTarget() {
+    if (eng::GameObject* go = m_GoldFlyPosGo.Get()) return go;
+    m_GoldFlyPosGo = eng::GameObject::FindWithTag("GoldFly");
+    if (!m_GoldFlyPosGo) eng::Log::Error("[ERROR] room scene: no object tagged \"GoldFly\"; coins vanish unflown");
+    return m_GoldFlyPosGo.Get();
+}
+
+void XSpawnGold::CollectGold(int furnitureType) {
+    auto it = m_FurnitureGolds.find(furnitureType);
+    if (it != m_FurnitureGolds.end()) {
+        eng::GameObject* target = GoldFlyTarget();
+        const eng::Vec3 end = target ? target->GetTransform()->GetPosition() : eng::Vec3{};
+        for (auto& coin : it->second) {
+            if (target)
+                coin->FlyTo(end);
+            else
+                coin->Destroy();
+        }
+        it->second.clear();
+    }
+    VLAudioManager::SP()->PlaySound(COLLECT_SOUND, VLAudioPlayMode::OnecEndPlay);
+}
+
+void XSpawnGold::OnGoldTap(int furnitureType) {
+    CollectGold(furnitureType);
+    if (XEventManager::IsInitialised())
+        XEventManager::SendEvent(XEvent::UD_FurnitureCollectGold, VLArgs::Of(static_cast<int32_t>(furnitureType)));
+}
+
+std::vector<XSpawnGold::CoinInfo> XSpawnGold::Coins(int furnitureType) const {
+    std::vector<CoinInfo> out;
+    auto it = m_FurnitureGolds.find(furnitureType);
+    if (it == m_FurnitureGolds.end()) return out;
+    out.reserve(it->second.size());
+    for (const auto& coin : it->second) {
+        eng::GameObject* go = coin->GameObject();
+        if (!go) continue;
+        out.push_back({coin->AssetID(), go->GetTransform()->GetPosition(), coin->IsShown(), coin->IsTappable(), go});
+    }
+    return out;
+}
+
+std::map<int, std::vector<XSpawnGold::CoinInfo>> XSpawnGold::CoinView() const {
+    std::map<int, std::vector<CoinInfo>> out;
+    for (const auto& [type, queue] : m_FurnitureGolds)
+        if (!queue.empty()) out[type] = Coins(type);
+    return out;
+}
+
+size_t XSpawnGold::CoinCount(int furnitureType) const {
+    auto it = m_FurnitureGolds.find(furnitureType);
+    return it == m_FurnitureGolds.end() ? 0 : it->second.size();
+}
+
+size_t XSpawnGold::TotalCoinCount() const {
+    size_t n = 0;
+    for (const auto& [type, queue] : m_FurnitureGolds) n += queue.size();
+    return n;
+}
