@@ -80,10 +80,11 @@ protected:
     // Runs before the player data loads (a test may write a save there).
     virtual void BeforeData() {}
 
-    // Loads "Main" and runs the frames in which the room component starts.
+    // Loads "Main" and runs the frames in which the room component starts (the load, the room's
+    // Start, then the Start of the pieces it made).
     void StartRoom() {
         ASSERT_TRUE(eng::SceneManager::LoadScene(XRoomScene::NAME));
-        Frames(2);
+        Frames(3);
         ASSERT_NE(XGameManager::SP()->GameBehaviour(), nullptr);
     }
     void Frames(int n) { uitest::Frames(n, DT); }
