@@ -30,7 +30,6 @@ class XMonster : public XFsmData, public IXBuffTarget, public IXSkillOwner {
 public:
     // Taps closer together than this (seconds) count once.
     static constexpr float TOUCH_DELTATIME = 0.1f;
-    static constexpr int32_t TOUCH_SOUND = 28007;
 
     // Keeps the row, creates the buff system and instantiates the row's figure at the origin.
     // A row whose asset is not a template throws std::runtime_error.
@@ -70,13 +69,15 @@ public:
     // The income rules read the data holder's own attribute view; this copies the buffed
     // attributes into it (before a tap and before the leave command) so buffs and skills count.
     void SyncGoldAttr();
+    // After the leave command: the payout's change of JinZhuValue, back into the attributes.
+    void SyncGoldAttrBack();
 
     // IXBuffTarget
     IXBuffTarget* BuffTarget() override { return this; }
     XMonsterAttr* AttrMgr() override { return &m_MonsterAttr; }
     // IXSkillOwner
     XBuffSystem* GetBuffSystem() override { return m_BuffSystem; }
-    int CurStateID() const override { return m_Fsm ? m_Fsm->CurStateID() : XFSM::NONE; }
+    int CurStateID() const override; // -1 once destroyed
 
 protected:
     // Room modes: every monster waits in state 1 while the room is renovated.

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/XAudio.h"
 #include "game/room/XObjectTouchHandle.h"
 #include "game/room/monster/XMonsterHP.h"
 #include "game/room/scene/XFigurePrefabs.h"
@@ -100,6 +101,7 @@ XMonsterBehaviour* XMonsterBehaviour::Decorate(eng::GameObject* root, eng::Vec2 
         touch = root->AddComponent<XObjectTouchHandle>();
     }
 
+    root->AddComponent<XAudio>(TOUCH_SOUND, VLAudioPlayMode::OnecEndPlay);
     auto* b = root->AddComponent<XMonsterBehaviour>();
     b->m_Renderer = renderer;
     b->m_HP = hp;
@@ -247,7 +249,7 @@ bool XMonsterBehaviour::FacesLeft() const {
     return !r || r->GetTransform()->GetLocalScale().x > 0.0f;
 }
 
-float XMonsterBehaviour::MonsterHeight() const { return MonsterSize().y; }
+float XMonsterBehaviour::MonsterHeight() const { return MonsterSize().y * 100.0f; }
 
 eng::Vec2 XMonsterBehaviour::MonsterSize() const {
     eng::SpriteRenderer* r = m_Renderer.Get();

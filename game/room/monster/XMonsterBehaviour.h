@@ -1,7 +1,7 @@
 // The scene side of a monster: its sprite, the walking agent, the animator with the "Walk" bool
 // (a bobbing walk clip built in code), the health bar, the tap jump and the tap target. Added to
-// every monster figure by the "monster" figure decorator (InstallDecorator); the references are
-// found on the figure when it is built. The logic side (XMonster) drives it. Main thread only.
+// every monster figure by the "monster" figure decorator (InstallDecorator), which also adds the
+// tap sound; the references are found on the figure when it is built. The logic side (XMonster) drives it. Main thread only.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,7 @@ public:
     static constexpr float JUMP_TIME = 0.16f;
     static constexpr float WALK_BOB_HEIGHT = 0.06f; // of the walking clip
     static constexpr float WALK_BOB_TIME = 0.32f;
+    static constexpr int TOUCH_SOUND = 28007;
 
     XMonsterBehaviour() { SetWantsUpdate(true); }
 
@@ -64,6 +65,7 @@ public:
     void SitDirection();
     void WalkDirection();
     bool FacesLeft() const;
+    // The sprite's drawn height in reference pixels, and its size in world units.
     float MonsterHeight() const;
     eng::Vec2 MonsterSize() const;
 

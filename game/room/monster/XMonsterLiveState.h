@@ -16,6 +16,7 @@ protected:
     void active() override;
     void start() override;
     void enter() override;
+    void update(float dlt) override;
     void exite() override;
     // Walks to the door and has the monster removed there.
     void WalkToDoor();

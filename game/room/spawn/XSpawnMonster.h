@@ -45,4 +45,5 @@ private:
     float m_Time = 0.0f;
     float m_SpawnTime = 0.0f;
     bool m_IsInit = false;
+    bool m_NoMonsterLogged = false;
 };
