@@ -13,6 +13,7 @@
 #include "engine/core/SingletonRegistry.h"
 #include "engine/core/Time.h"
 #include "framework/director/VLDirector.h"
+#include "framework/director/VLRoutineManager.h"
 #include "game/gallery/XPlatformSetup.h"
 #include "game/launch/GameSettings.h"
 #include "game/launch/Launch.h"
@@ -97,6 +98,8 @@ void XGameBoot::Shutdown() {
     eng::Log::Info("Monster School stopped after {:.2f} s", eng::Time::RealtimeSinceStartup());
     // Scenes first: their objects unregister while the singletons they talk to still exist.
     eng::SceneManager::Reset();
+    VLRoutineManager::Destroy();
+    VLDirector::Reset();
     eng::SingletonRegistry::ResetAll();
     XEconomySetup::Reset();
     XUserDataHooks::Reset();
