@@ -96,6 +96,10 @@ void XGameBoot::Shutdown() {
     g_Booted = false;
     eng::Application::Get().NotifyQuit();
     eng::Log::Info("Monster School stopped after {:.2f} s", eng::Time::RealtimeSinceStartup());
+    ResetProcessState();
+}
+
+void XGameBoot::ResetProcessState() {
     // Scenes first: their objects unregister while the singletons they talk to still exist.
     eng::SceneManager::Reset();
     VLRoutineManager::Destroy();

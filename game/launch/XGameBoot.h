@@ -28,4 +28,7 @@ public:
     // Tells every quit listener (saves flush there), then ends scenes, singletons and the
     // game's static registries, and releases the data folder. Safe to call after a failed Boot.
     static void Shutdown();
+    // What Shutdown ends, without the quit notification: for a host that finds the process in an
+    // unknown state (a test after other tests).
+    static void ResetProcessState();
 };

@@ -37,6 +37,7 @@ public:
     // Boots and steps frames until the room scene runs (the time request is answered on a worker
     // thread, so this also waits in real time, at most 20 s).
     bool Start() {
+        XGameBoot::ResetProcessState();
         eng::Settings::Clear();
         GameSettings::RegisterDefaults();
         XSaveSettings::RegisterDefaults();
