@@ -33,11 +33,8 @@ protected:
         eng::PlatformOptions o;
         o.headless = true;
         eng::Platform::Start(o);
-        m_OldRoot = eng::Resources::Root();
-        eng::Resources::SetRoot(std::string(MS_SOURCE_DIR) + "/assets");
-        AppLoad::LoadResConfig("GlobalAssets");
         VLUtility::SharedRandom().InitState(20240607);
-
+        if (!m_BuildScene) return;
         eng::GameObject::Create("VLDirectorGo")->AddComponent<VLInputModule>();
         auto* cam = eng::GameObject::Create("Main Camera");
         cam->SetTag("MainCamera");
@@ -48,6 +45,17 @@ protected:
         Target("ItemFly", ITEM_FLY);
         Frames(1);
     }
+    // The shipped asset table (the coin and icon templates, the atlases) beside the test tables.
+    void LoadTables() override {
+        EconomyFixture::LoadTables();
+        LoadAssets();
+    }
+    void LoadAssets() {
+        m_OldRoot = eng::Resources::Root();
+        eng::Resources::SetRoot(std::string(MS_SOURCE_DIR) + "/assets");
+        AppLoad::LoadResConfig("GlobalAssets");
+    }
+
     void TearDown() override {
         eng::Platform::Stop();
         eng::SceneManager::Reset();
@@ -77,4 +85,6 @@ protected:
     }
 
     std::string m_OldRoot;
+    // Off for fixtures that load a real scene instead of the small one built here.
+    bool m_BuildScene = true;
 };

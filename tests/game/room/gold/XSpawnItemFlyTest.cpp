@@ -88,9 +88,9 @@ TEST_F(XObjectTweenFlyTest, FollowsTheCurveForOneSecondAndEndsAtTheTarget) {
     item.ChangeItemSprite("WPrestige");
     eng::Vec3 landedAt{99, 99, 0};
     auto* tf = item.GameObject()->GetTransform();
-    item.OnComplete([&] { landedAt = tf->GetPosition(); });
     const eng::Vec3 start{1.0f, -2.0f, 0.0f}, end{-2.0f, 4.0f, 0.0f};
     item.Fly(start, end);
+    item.OnComplete([&] { landedAt = tf->GetPosition(); }); // set after Fly: still runs on landing
     auto* fly = item.GameObject()->GetComponent<XObjectTweenFly>();
     EXPECT_EQ(tf->GetPosition(), start) << "the form with a start moves the sprite there first";
     Seconds(0.5f);
