@@ -34,7 +34,7 @@ void XItemFly::Fly(eng::Vec3 start, eng::Vec3 end) {
     eng::Ref<eng::GameObject> go = m_GameObject;
     // The flight owns what it needs: the icon may be flying long after its XItemFly is gone.
     fly->FlyTween(start, end, [go, action = m_onComplete] {
-        if (action) action();
+        if (*action) (*action)();
         if (eng::GameObject* g = go.Get()) eng::Destroy(g);
     });
 }

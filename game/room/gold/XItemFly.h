@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -27,8 +28,9 @@ public:
     void ChangeItemSprite(const std::string& spriteName);
     void Fly(eng::Vec3 start, eng::Vec3 end);
 
-    const std::function<void()>& OnComplete() const { return m_onComplete; }
-    void OnComplete(std::function<void()> action) { m_onComplete = std::move(action); }
+    // Read when the icon lands, so an action set after Fly still runs.
+    const std::function<void()>& OnComplete() const { return *m_onComplete; }
+    void OnComplete(std::function<void()> action) { *m_onComplete = std::move(action); }
 
     eng::GameObject* GameObject() const { return m_GameObject.Get(); }
     eng::SpriteRenderer* Renderer() const { return m_Renderer.Get(); }
@@ -37,5 +39,5 @@ private:
     eng::Ref<eng::GameObject> m_GameObject;
     eng::Ref<eng::SpriteRenderer> m_Renderer;
     eng::Ref<XObjectTweenFly> m_Behaviour;
-    std::function<void()> m_onComplete;
+    std::shared_ptr<std::function<void()>> m_onComplete = std::make_shared<std::function<void()>>();
 };

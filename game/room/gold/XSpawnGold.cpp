@@ -8,6 +8,8 @@
 #include "framework/core/VLArgs.h"
 #include "framework/utility/VLUtility.h"
 #include "game/event/XEventManager.h"
+#include "game/room/XGameManager.h"
+#include "game/room/furniture/XClassroomDesk.h"
 #include "game/room/gold/XFurnitureGold.h"
 #include "game/room/gold/XFurnitureGoldBehaviour.h"
 #include "game/room/gold/XGoldTrackUtil.h"
@@ -44,7 +46,10 @@ void XSpawnGold::Clear() {
 
 std::optional<XSpawnGold::DeskPoints> XSpawnGold::Locate(int furnitureType) const {
     if (m_DeskLocator) return m_DeskLocator(furnitureType);
-    return std::nullopt;
+    if (!XGameManager::Exists()) return std::nullopt;
+    const XClassroomDesk* desk = XGameManager::SP()->GetClassroomDesk(furnitureType);
+    if (!desk) return std::nullopt;
+    return DeskPoints{desk->MonsterPosition(), desk->Position()};
 }
 
 void XSpawnGold::Spawn(int furnitureType, int64_t gold) {
@@ -122,7 +127,7 @@ std::vector<XSpawnGold::CoinInfo> XSpawnGold::Coins(int furnitureType) const {
     for (const auto& coin : it->second) {
         eng::GameObject* go = coin->GameObject();
         if (!go) continue;
-        out.push_back({coin->AssetID(), go->GetTransform()->GetPosition(), coin->IsShown(), coin->IsTappable()});
+        out.push_back({coin->AssetID(), go->GetTransform()->GetPosition(), coin->IsShown(), coin->IsTappable(), go});
     }
     return out;
 }

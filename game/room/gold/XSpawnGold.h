@@ -55,6 +55,7 @@ public:
         eng::Vec3 position;
         bool shown = false;    // its jump has started
         bool tappable = false; // landed and accepting taps
+        eng::Ref<eng::GameObject> object;
     };
 
     // Sets the screen boundary of the flights (120 degrees of start bend).
@@ -70,8 +71,8 @@ public:
     // Forgets every coin (their objects died with the old scene) and the cached fly target.
     void Clear();
 
-    // The desk positions come from the game manager's classroom desks unless replaced (tools and
-    // benchmarks without a room).
+    // The desk positions come from the game manager's classroom desks (seat and position) unless
+    // replaced (benchmarks and tools without a room); an empty locator restores that.
     void SetDeskLocator(DeskLocator locator) { m_DeskLocator = std::move(locator); }
 
     // Read-only views: coins per desk type in queue order (oldest first).

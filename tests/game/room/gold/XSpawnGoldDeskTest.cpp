@@ -1,0 +1,66 @@
+// Coins at a real classroom desk of the room scene: they jump from the desk's seat and land to
+// the right of the desk, and the gold spawner finds the desk through the game manager.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "game/config/XDBConfigManager.h"
+#include "game/config/XFurnitureVoCfgMgr.h"
+#include "game/room/XGameManager.h"
+#include "game/room/furniture/XClassroomDesk.h"
+#include "game/room/furniture/XFurnitureFactroy.h"
+#include "game/room/gold/GoldFixture.h"
+#include "game/room/gold/XFurnitureGoldBehaviour.h"
+#include "game/room/gold/XObjectTweenFly.h"
+#include "game/room/gold/XSpawnGold.h"
+#include "game/room/scene/XRoomScene.h"
+
+namespace {
+
+class XSpawnGoldDeskTest : public GoldFixture {
+protected:
+    XSpawnGoldDeskTest() { m_BuildScene = false; }
+    void LoadTables() override {
+        LoadAssets();
+        XDBConfigManager::Init();
+        AppLoad::LoadDBConfig();
+    }
+    void SetUp() override {
+        GoldFixture::SetUp();
+        XFurnitureFactroy::Init();
+        XRoomScene::Register();
+        ASSERT_TRUE(eng::SceneManager::LoadScene(XRoomScene::NAME));
+        Frames(2); // the room component starts the game manager
+        const XFurnitureVo* vo = XFurnitureVoCfgMgr::SP()->GetConfig(10101001);
+        ASSERT_NE(vo, nullptr);
+        XGameManager::SP()->CreateFurniture(*vo);
+        Frames(1);
+    }
+};
+
+TEST_F(XSpawnGoldDeskTest, CoinsJumpFromTheSeatAndLandBesideTheDesk) {
+    XClassroomDesk* desk = XGameManager::SP()->GetClassroomDesk(10101);
+    ASSERT_NE(desk, nullptr);
+    XSpawnGold spawn;
+    spawn.Spawn(10101, 1000); // one middle coin and four small ones
+    auto coins = spawn.Coins(10101);
+    ASSERT_EQ(coins.size(), 5u);
+    for (const auto& c : coins) EXPECT_EQ(c.position, desk->MonsterPosition());
+    Seconds(2.0f);
+    coins = spawn.Coins(10101);
+    for (const auto& c : coins) {
+        EXPECT_TRUE(c.tappable);
+        EXPECT_GE(c.position.x, desk->Position().x + 1.0f - 1e-4f);
+        EXPECT_LE(c.position.x, desk->Position().x + 1.5f + 1e-4f);
+        EXPECT_GE(c.position.y, desk->Position().y - 0.5f - 1e-4f);
+        EXPECT_LE(c.position.y, desk->Position().y + 0.1f + 1e-4f);
+    }
+    spawn.CollectGold(10101);
+    EXPECT_EQ(spawn.CoinCount(10101), 0u);
+    // The scene's own counter, under the camera, is where they fly.
+    eng::GameObject* counter = eng::GameObject::FindWithTag("GoldFly");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(coins[0].object->GetComponent<XFurnitureGoldBehaviour>()->TweenFly()->Curve().P3(),
+              counter->GetTransform()->GetPosition());
+}
+
+} // namespace
