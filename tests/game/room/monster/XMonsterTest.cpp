@@ -16,6 +16,7 @@
 #include "game/room/monster/XMonsterRenovateState.h"
 #include "game/room/monster/XMonsterSitState.h"
 #include "game/room/monster/XMonsterWalkState.h"
+#include "game/userdata/rule/XCalculateMonsterGold.h"
 
 namespace {
 
@@ -120,6 +121,27 @@ TEST_F(XMonsterTest, BuffsOnTheMonsterReachTheTapJudgement) {
     ASSERT_NE(text, nullptr);
     EXPECT_FLOAT_EQ(text->GetComponent<XAttackDamageText>()->TextMesh()->GetCharacterSize(),
                     XAttackDamageText::TEXT_SIZE[3]);
+}
+
+TEST_F(XMonsterTest, AClassroomSkillOfASeatedMonsterRaisesANeighboursLeavingGold) {
+    Record(XEvent::CB_MonsterLiveDesk);
+    ASSERT_NE(PlaceDesk(10102001), nullptr);
+    XMonster* star = SeatedMonster(10026, DESK, 0); // skill 2: every seated classmate +20 % time gold
+    XMonster* neighbour = SeatedMonster(MONSTER, 10102, 90);
+    const auto data = neighbour->MonsterCData();
+    ASSERT_TRUE(data && data->IsReady());
+    const int64_t plain = XCalculateMonsterGold::MonsterTimeGold(*data->MonsterPo(), *data->MonsterVo(), nullptr);
+    Frames(1);
+    EXPECT_EQ(neighbour->AttrMgr()->GetValue(XShareAttr::ZhaoRenYanValue), 2000);
+    EXPECT_EQ(star->AttrMgr()->GetValue(XShareAttr::ZhaoRenYanValue), 2000) << "the owner too";
+    Frames(1);
+    ASSERT_EQ(neighbour->CurStateID(), XMonsterLiveState::ID);
+    const VLArgs* live = nullptr;
+    for (const auto& [e, a] : m_Events)
+        if (e == XEvent::CB_MonsterLiveDesk && a.GetInt(0) == 10102) live = &a;
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GetLong(1), static_cast<int64_t>(static_cast<double>(plain) * static_cast<double>(1.2f)));
+    EXPECT_GT(live->GetLong(1), plain);
 }
 
 TEST_F(XMonsterTest, AWalkingMonsterStopsForRenovationWalksOnAndSitsOnce) {
