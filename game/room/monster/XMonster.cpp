@@ -33,8 +33,8 @@ XMonster::XMonster(const XMonsterVo* vo) : m_Vo(vo) {
         m_AssetLoaded = true;
         auto prefab = assets->GetAsset<VLPrefabAsset>(vo->AssetID());
         if (!prefab)
-            throw std::runtime_error("monster " + std::to_string(vo->ID()) + ": asset " + std::to_string(vo->AssetID()) +
-                                     " is not a template");
+            throw std::runtime_error("monster " + std::to_string(vo->ID()) + ": asset " +
+                                     std::to_string(vo->AssetID()) + " is not a template");
         eng::GameObject* go = prefab->Instantiate();
         if (!go) throw std::runtime_error("monster " + std::to_string(vo->ID()) + ": its figure did not build");
         m_GameObject = go;
@@ -53,8 +53,10 @@ XMonster::~XMonster() { Destroy(); }
 
 void XMonster::Init() {
     if (!m_Listening) {
-        XEventManager::AddEvent(XEventManager::XEventHandler(this, &XMonster::OnEnterRenovate), XEvent::Room_EnterRenovate);
-        XEventManager::AddEvent(XEventManager::XEventHandler(this, &XMonster::OnExiteRenovate), XEvent::Room_ExiteRenovate);
+        XEventManager::AddEvent(XEventManager::XEventHandler(this, &XMonster::OnEnterRenovate),
+                                XEvent::Room_EnterRenovate);
+        XEventManager::AddEvent(XEventManager::XEventHandler(this, &XMonster::OnExiteRenovate),
+                                XEvent::Room_ExiteRenovate);
         m_Listening = true;
     }
     // So that a tap right after sitting down counts.
@@ -119,7 +121,8 @@ void XMonster::SitDesk() {
     if (XMonsterBehaviour* b = MonsterBehaviour()) b->Sit();
     if (m_ClassroomDesk) m_ClassroomDesk->MonsterSit(this);
     if (m_MonsterCData && !m_MonsterCData->IsReady()) {
-        XEventManager::SendEvent(XEvent::UD_MonsterSitDesk, VLArgs::Of(m_Vo->ID(), m_ClassroomDeskType, m_MonsterCData));
+        XEventManager::SendEvent(XEvent::UD_MonsterSitDesk,
+                                 VLArgs::Of(m_Vo->ID(), m_ClassroomDeskType, m_MonsterCData));
         if (!m_MonsterCData->IsReady())
             eng::Log::Error("[ERROR] monster {} at desk {}: the sit command refused the seat", m_Vo->ID(),
                             m_ClassroomDeskType);
@@ -157,8 +160,10 @@ void XMonster::TouchMonster() {
 void XMonster::PlayTouchEffect(int64_t gold, int32_t sizeLv) {
     XMonsterBehaviour* b = MonsterBehaviour();
     if (VLAudioManager::Exists()) {
-        if (XAudio* audio = b ? b->GetComponent<XAudio>() : nullptr) audio->Play();
-        else VLAudioManager::SP()->PlaySound(XMonsterBehaviour::TOUCH_SOUND, VLAudioPlayMode::OnecEndPlay);
+        if (XAudio* audio = b ? b->GetComponent<XAudio>() : nullptr)
+            audio->Play();
+        else
+            VLAudioManager::SP()->PlaySound(XMonsterBehaviour::TOUCH_SOUND, VLAudioPlayMode::OnecEndPlay);
     }
     // MonsterHeight is in reference pixels: 0.01 of it is the sprite's height in world units.
     const float raise = b ? 0.01f * b->MonsterHeight() : 0.0f;

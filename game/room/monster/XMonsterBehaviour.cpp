@@ -45,17 +45,20 @@ eng::SpriteRenderer* BarSprite(eng::GameObject* go, const char* name, eng::Vec2 
 
 std::shared_ptr<eng::AnimatorController> XMonsterBehaviour::MakeWalkController(eng::Vec2 bodyOffset) {
     auto idle = std::make_shared<eng::AnimationClip>("idle", WALK_BOB_TIME, true);
-    idle->AddCurve(BODY, eng::AnimProperty::PositionY, eng::AnimationCurve::Constant(0.0f, WALK_BOB_TIME, bodyOffset.y));
+    idle->AddCurve(BODY, eng::AnimProperty::PositionY,
+                   eng::AnimationCurve::Constant(0.0f, WALK_BOB_TIME, bodyOffset.y));
     // A hop per step: up and down twice per cycle, with a slight squash on landing.
     auto walk = std::make_shared<eng::AnimationClip>("walk", WALK_BOB_TIME, true);
     const float half = WALK_BOB_TIME * 0.5f;
-    eng::AnimationCurve bob({{0.0f, bodyOffset.y}, {half * 0.5f, bodyOffset.y + WALK_BOB_HEIGHT},
-                             {half, bodyOffset.y}, {half * 1.5f, bodyOffset.y + WALK_BOB_HEIGHT},
+    eng::AnimationCurve bob({{0.0f, bodyOffset.y},
+                             {half * 0.5f, bodyOffset.y + WALK_BOB_HEIGHT},
+                             {half, bodyOffset.y},
+                             {half * 1.5f, bodyOffset.y + WALK_BOB_HEIGHT},
                              {WALK_BOB_TIME, bodyOffset.y}});
     bob.SmoothTangents();
     walk->AddCurve(BODY, eng::AnimProperty::PositionY, bob);
-    eng::AnimationCurve squash({{0.0f, 0.94f}, {half * 0.5f, 1.04f}, {half, 0.94f}, {half * 1.5f, 1.04f},
-                                {WALK_BOB_TIME, 0.94f}});
+    eng::AnimationCurve squash(
+        {{0.0f, 0.94f}, {half * 0.5f, 1.04f}, {half, 0.94f}, {half * 1.5f, 1.04f}, {WALK_BOB_TIME, 0.94f}});
     squash.SmoothTangents();
     walk->AddCurve(BODY, eng::AnimProperty::ScaleY, squash);
     auto c = std::make_shared<eng::AnimatorController>("MonsterWalk");
@@ -114,29 +117,31 @@ XMonsterBehaviour* XMonsterBehaviour::Decorate(eng::GameObject* root, eng::Vec2 
 }
 
 void XMonsterBehaviour::InstallDecorator() {
-    XFigurePrefabs::SetDecorator("monster", [](eng::GameObject* root, const nlohmann::json& figure,
-                                               const std::string& source) {
-        const eng::Vec2 offset = Pair(figure, "offset", {0.0f, 0.0f});
-        const eng::Vec2 size = Pair(figure, "size", {100.0f, 100.0f});
-        eng::Vec2 touchSize{0.0f, 0.0f};
-        if (auto it = figure.find("touch"); it != figure.end() && it->is_object()) touchSize = Pair(*it, "size", size);
-        else eng::Log::Error("[ERROR] {}: monster figure without \"touch\"; it cannot be tapped", source);
-        eng::Vec2 hpOffset{0.0f, size.y / 100.0f * 0.6f};
-        eng::Vec2 hpSize{80.0f, 10.0f};
-        int hpLayer = eng::Layers::NameToLayer("RenovateHide");
-        if (auto it = figure.find("hpBar"); it != figure.end() && it->is_object()) {
-            hpOffset = Pair(*it, "offset", hpOffset);
-            hpSize = Pair(*it, "size", hpSize);
-            if (auto l = it->find("layer"); l != it->end() && l->is_string()) {
-                const int named = eng::Layers::NameToLayer(l->get<std::string>());
-                if (named >= 0) hpLayer = named;
+    XFigurePrefabs::SetDecorator(
+        "monster", [](eng::GameObject* root, const nlohmann::json& figure, const std::string& source) {
+            const eng::Vec2 offset = Pair(figure, "offset", {0.0f, 0.0f});
+            const eng::Vec2 size = Pair(figure, "size", {100.0f, 100.0f});
+            eng::Vec2 touchSize{0.0f, 0.0f};
+            if (auto it = figure.find("touch"); it != figure.end() && it->is_object())
+                touchSize = Pair(*it, "size", size);
+            else
+                eng::Log::Error("[ERROR] {}: monster figure without \"touch\"; it cannot be tapped", source);
+            eng::Vec2 hpOffset{0.0f, size.y / 100.0f * 0.6f};
+            eng::Vec2 hpSize{80.0f, 10.0f};
+            int hpLayer = eng::Layers::NameToLayer("RenovateHide");
+            if (auto it = figure.find("hpBar"); it != figure.end() && it->is_object()) {
+                hpOffset = Pair(*it, "offset", hpOffset);
+                hpSize = Pair(*it, "size", hpSize);
+                if (auto l = it->find("layer"); l != it->end() && l->is_string()) {
+                    const int named = eng::Layers::NameToLayer(l->get<std::string>());
+                    if (named >= 0) hpLayer = named;
+                }
+            } else {
+                eng::Log::Error("[ERROR] {}: monster figure without \"hpBar\"; a default bar is used", source);
             }
-        } else {
-            eng::Log::Error("[ERROR] {}: monster figure without \"hpBar\"; a default bar is used", source);
-        }
-        if (hpLayer < 0) hpLayer = root->GetLayer();
-        Decorate(root, offset, touchSize, hpOffset, hpSize, hpLayer);
-    });
+            if (hpLayer < 0) hpLayer = root->GetLayer();
+            Decorate(root, offset, touchSize, hpOffset, hpSize, hpLayer);
+        });
 }
 
 void XMonsterBehaviour::RefreshPath() {

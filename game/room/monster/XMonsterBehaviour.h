@@ -1,7 +1,8 @@
 // The scene side of a monster: its sprite, the walking agent, the animator with the "Walk" bool
 // (a bobbing walk clip built in code), the health bar, the tap jump and the tap target. Added to
 // every monster figure by the "monster" figure decorator (InstallDecorator), which also adds the
-// tap sound; the references are found on the figure when it is built. The logic side (XMonster) drives it. Main thread only.
+// tap sound; the references are found on the figure when it is built. The logic side (XMonster) drives it. Main thread
+// only.
 #pragma once
 
 #include <functional>
@@ -24,7 +25,7 @@ class XObjectTouchHandle;
 
 class XMonsterBehaviour : public eng::Component {
 public:
-    static constexpr float WALK_SPEED = 1.6f;      // world units per second
+    static constexpr float WALK_SPEED = 1.6f; // world units per second
     static constexpr float JUMP_POWER = 0.2f;
     static constexpr float JUMP_TIME = 0.16f;
     static constexpr float WALK_BOB_HEIGHT = 0.06f; // of the walking clip

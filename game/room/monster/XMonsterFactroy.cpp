@@ -26,7 +26,9 @@
 namespace {
 const XMonsterVo* RowOf(int32_t monsterID) {
     const XMonsterVo* vo = XMonsterVoCfgMgr::SP()->GetConfig(monsterID);
-    if (!vo) throw std::invalid_argument("XMonsterFactroy: monster " + std::to_string(monsterID) + " is not in the monster table");
+    if (!vo)
+        throw std::invalid_argument("XMonsterFactroy: monster " + std::to_string(monsterID) +
+                                    " is not in the monster table");
     return vo;
 }
 
@@ -67,7 +69,8 @@ XMonster* XMonsterFactroy::CreateWalkMonster(int32_t monsterID, int32_t classroo
 XMonster* XMonsterFactroy::CreateMonster(const XMonsterFactroyVo& vo) {
     if (!vo.MonsterVo) throw std::invalid_argument("XMonsterFactroy: no monster row");
     if (!XClassroomDeskMgr::IsClassroomDeskType(vo.ClassroomDeskType))
-        throw std::invalid_argument("XMonsterFactroy: " + std::to_string(vo.ClassroomDeskType) + " is not a classroom desk");
+        throw std::invalid_argument("XMonsterFactroy: " + std::to_string(vo.ClassroomDeskType) +
+                                    " is not a classroom desk");
     if (vo.FsmState != XMonsterSitState::ID && vo.FsmState != XMonsterWalkState::ID)
         throw std::invalid_argument("XMonsterFactroy: a monster starts seated (0) or walking (2)");
     XGameManager* gm = XGameManager::SP();

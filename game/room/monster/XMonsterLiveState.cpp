@@ -33,8 +33,10 @@ void XMonsterLiveState::WalkToDoor() {
     XMonster* monster = m_Monster;
     b->SetPathEndEvent([monster] {
         XRoomCharacterMgr* characters = XGameManager::Exists() ? XGameManager::SP()->RoomCharacterMgr() : nullptr;
-        if (characters) characters->Remove(monster);
-        else monster->Destroy();
+        if (characters)
+            characters->Remove(monster);
+        else
+            monster->Destroy();
     });
 }
 

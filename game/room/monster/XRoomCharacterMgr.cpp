@@ -28,7 +28,8 @@ XMonster* XRoomCharacterMgr::Add(std::unique_ptr<XMonster> monster) {
 
 void XRoomCharacterMgr::Remove(XMonster* monster) {
     if (!monster) return;
-    auto it = std::find_if(m_Monsters.begin(), m_Monsters.end(), [monster](const auto& m) { return m.get() == monster; });
+    auto it =
+        std::find_if(m_Monsters.begin(), m_Monsters.end(), [monster](const auto& m) { return m.get() == monster; });
     if (it == m_Monsters.end()) return;
     for (auto& slot : m_DeskMonsters) {
         if (slot == monster) slot = nullptr;

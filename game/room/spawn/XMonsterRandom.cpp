@@ -17,7 +17,8 @@ XMonsterRandom::~XMonsterRandom() {
     if (!m_IsInit) return;
     if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
     if (XEventManager::IsInitialised())
-        XEventManager::RemoveEvent(XEventManager::XEventHandler(this, &XMonsterRandom::OnPrestige), XEvent::CB_Prestige);
+        XEventManager::RemoveEvent(XEventManager::XEventHandler(this, &XMonsterRandom::OnPrestige),
+                                   XEvent::CB_Prestige);
 }
 
 void XMonsterRandom::Init() {
@@ -92,10 +93,17 @@ bool XMonsterRandom::Refresh(const std::vector<const XMonsterVo*>& eligible) {
     m_NormalCPool.clear();
     for (const XMonsterVo* vo : m_NormalPool) {
         switch (static_cast<XMonsterSpawnLevel>(vo->SpawnLevel())) {
-        case XMonsterSpawnLevel::A: m_NormalAPool.push_back(vo); break;
-        case XMonsterSpawnLevel::B: m_NormalBPool.push_back(vo); break;
-        case XMonsterSpawnLevel::C: m_NormalCPool.push_back(vo); break;
-        default: break; // another level arrives through no pool
+        case XMonsterSpawnLevel::A:
+            m_NormalAPool.push_back(vo);
+            break;
+        case XMonsterSpawnLevel::B:
+            m_NormalBPool.push_back(vo);
+            break;
+        case XMonsterSpawnLevel::C:
+            m_NormalCPool.push_back(vo);
+            break;
+        default:
+            break; // another level arrives through no pool
         }
     }
     const LevelShares s = LevelProbability(static_cast<int32_t>(m_RefreshMonsters.size()));
@@ -107,9 +115,12 @@ bool XMonsterRandom::Refresh(const std::vector<const XMonsterVo*>& eligible) {
 
 const std::vector<const XMonsterVo*>& XMonsterRandom::LevelPool(int level) const {
     switch (level) {
-    case 0: return m_NormalAPool;
-    case 1: return m_NormalBPool;
-    default: return m_NormalCPool;
+    case 0:
+        return m_NormalAPool;
+    case 1:
+        return m_NormalBPool;
+    default:
+        return m_NormalCPool;
     }
 }
 

@@ -1,4 +1,5 @@
-// Arrival filter: passes when the row needs no textbook, or the player owns the one it names. Reads the player data; main thread only.
+// Arrival filter: passes when the row needs no textbook, or the player owns the one it names. Reads the player data;
+// main thread only.
 #pragma once
 
 #include "game/room/spawn/XRUMonsterBase.h"

@@ -25,7 +25,7 @@
 
 class MonsterFixture : public RoomFixture {
 protected:
-    static constexpr int32_t MONSTER = 10001; // studies 60 s, no skill
+    static constexpr int32_t MONSTER = 10001;      // studies 60 s, no skill
     static constexpr int32_t LONG_MONSTER = 10030; // studies 1800 s, no skill
     static constexpr int32_t DESK = 10101;
 

@@ -154,6 +154,8 @@ TEST_F(XMonsterTest, AWalkingMonsterStopsForRenovationWalksOnAndSitsOnce) {
     EXPECT_EQ(DeskState(DESK), XFurnitureDeskState::Moving);
     EXPECT_EQ(m->CurStateID(), XMonsterWalkState::ID);
     EXPECT_FALSE(m->MonsterBehaviour()->IsHPVisible());
+    ASSERT_TRUE(m->MonsterBehaviour()->Agent()->HasPath());
+    EXPECT_FALSE(m->MonsterBehaviour()->Agent()->IsPathPartial()) << "the seat is reachable from the door";
     Seconds(0.5f);
     const eng::Vec3 halfway = m->Position();
     EXPECT_NE(halfway, door);

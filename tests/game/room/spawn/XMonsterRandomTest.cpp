@@ -102,8 +102,8 @@ TEST_F(XMonsterRandomTest, TokenShareIsTheFractionWithATwoPercentFloor) {
         int n, tokens;
         float share;
     };
-    for (const Case& k : {Case{100, 1, 0.02f}, Case{100, 2, 0.02f}, Case{100, 3, 0.03f}, Case{100, 0, 0.0f},
-                          Case{10, 3, 0.3f}}) {
+    for (const Case& k :
+         {Case{100, 1, 0.02f}, Case{100, 2, 0.02f}, Case{100, 3, 0.03f}, Case{100, 0, 0.0f}, Case{10, 3, 0.3f}}) {
         Table<XMonsterVoCfgMgr>(Rows(k.n, k.tokens));
         XMonsterRandom random;
         random.Refresh(All());

@@ -91,6 +91,14 @@ TEST_F(XSpawnMonsterTest, SixFreeDesksAreReservedByOneSpawnAndFilledInRandomOrde
         EXPECT_NE(DeskState(type), XFurnitureDeskState::Create) << type;
         EXPECT_NE(Characters()->GetDeskMonster(type), nullptr) << type;
     }
+    // Every one of them finds its way from the door to its seat in the full classroom.
+    Seconds(8.0f);
+    for (int32_t type = 10101; type <= 10106; ++type) {
+        XMonster* m = Characters()->GetDeskMonster(type);
+        ASSERT_NE(m, nullptr) << type;
+        EXPECT_EQ(DeskState(type), XFurnitureDeskState::Sit) << type;
+        EXPECT_EQ(m->Position(), GM()->GetClassroomDesk(type)->MonsterPosition()) << type;
+    }
 }
 
 TEST_F(XSpawnMonsterTest, RenovationKeepsQueuedDesksAndLeavingItContinuesTheWait) {
