@@ -24,6 +24,8 @@
 #include "game/room/XGameBehaviour.h"
 #include "game/room/XGameManager.h"
 #include "game/room/furniture/XFurnitureFactroy.h"
+#include "game/room/monster/XMonsterFactroy.h"
+#include "game/room/spawn/XMonsterRandom.h"
 #include "game/room/scene/XFigurePrefabs.h"
 #include "game/room/scene/XRoomScene.h"
 #include "game/userdata/XCommandTable.h"
@@ -56,6 +58,8 @@ protected:
         BeforeData();
         XDataManager::SP()->Init(nullptr, m_Dir.Str());
         XFurnitureFactroy::Init();
+        XMonsterFactroy::Init();
+        XMonsterRandom::SP()->Init();
         XGameManager::SP()->Init();
         VLEventManager::SP()->AddEvent("VLUIShow", VLEventHandler(this, &RoomFixture::OnUI), this);
         VLEventManager::SP()->AddEvent("VLUIHide", VLEventHandler(this, &RoomFixture::OnUI), this);
