@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "framework/audio/VLAudioManager.h"
+#include "framework/audio/VLBaseAudio.h"
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIMananger.h"
 #include "game/config/XFurnitureVo.h"
@@ -224,6 +226,21 @@ TEST_F(XGameManagerTest, AnUpgradedDeskTakesOverItsSeatedMonsterAndShowsItsBook)
     EXPECT_EQ(XGameManager::SP()->ClassroomDeskMgr()->GetClassroomDesk(10101), upgraded);
     Frames(2);
     EXPECT_EQ(monster->ClassroomDesk(), upgraded);
+}
+
+TEST_F(XGameManagerTest, AnEducationPlaysItsTuneAndPutsTheTeacherAtTheBlackboard) {
+    StartRoom();
+    eng::GameObject* teacher = XGameManager::SP()->GameBehaviour()->Teacher();
+    ASSERT_NE(teacher, nullptr);
+    EXPECT_FALSE(teacher->IsActiveSelf());
+    ASSERT_TRUE(VLAudioManager::Exists());
+    Send(XEvent::CB_Education, VLArgs::Of(true));
+    EXPECT_TRUE(teacher->IsActiveSelf());
+    ASSERT_NE(VLAudioManager::SP()->Music(), nullptr);
+    EXPECT_EQ(VLAudioManager::SP()->Music()->AssetID(), XGameManager::MUSIC_EDUCATION);
+    Send(XEvent::CB_Education, VLArgs::Of(false));
+    EXPECT_FALSE(teacher->IsActiveSelf());
+    EXPECT_EQ(VLAudioManager::SP()->Music()->AssetID(), XGameManager::MUSIC_NORMAL);
 }
 
 TEST_F(XGameManagerTest, ASecondLoadOfTheRoomStartsAFreshRoom) {
