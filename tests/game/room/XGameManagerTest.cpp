@@ -59,7 +59,8 @@ protected:
         XClassroomDeskMgr* mgr = XGameManager::SP()->ClassroomDeskMgr();
         for (int i = 0; i < 60 * 30; ++i) {
             XClassroomDeskPlaceholder* ph = mgr->GetClassroomDeskPlaceholder(deskType);
-            if (ph && ph->State() == XFurnitureDeskState::Sit) return XGameManager::SP()->RoomCharacterMgr()->GetDeskMonster(deskType);
+            if (ph && ph->State() == XFurnitureDeskState::Sit)
+                return XGameManager::SP()->RoomCharacterMgr()->GetDeskMonster(deskType);
             Frames(1);
         }
         return nullptr;
@@ -265,7 +266,8 @@ TEST_F(XGameManagerTest, ASecondLoadOfTheRoomStartsAFreshRoom) {
     Frames(1);
     EXPECT_EQ(gm->FsmStateID(), 1);
     int shows = 0;
-    for (const auto& r : m_UI) shows += r.tag == "VLUIShow" && r.ints == std::vector<int32_t>{XUIDefine::RoomRenovateUI};
+    for (const auto& r : m_UI)
+        shows += r.tag == "VLUIShow" && r.ints == std::vector<int32_t>{XUIDefine::RoomRenovateUI};
     EXPECT_EQ(shows, 2);
     Frames(60);
 }
