@@ -20,6 +20,7 @@ struct Sprite;
 class XGameUI : public VLUIBaseView {
 public:
     static constexpr const char* TEMPLATE = "ui/50001";
+    static constexpr float COUNTER_FONT = 32.0f;
     static constexpr int32_t BADGE_ATLAS = 30004; // the school-level cups Cup0, Cup1, ...
 
     // Registers the template builder under TEMPLATE unless one is registered.

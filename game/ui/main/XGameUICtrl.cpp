@@ -8,6 +8,7 @@
 #include "framework/utility/VLUtility.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/XUIDefine.h"
+#include "game/ui/main/XUIStyle.h"
 #include "game/userdata/XMainDataMgr.h"
 
 namespace {
@@ -71,11 +72,13 @@ void XGameUICtrl::created() {
 }
 
 void XGameUICtrl::OnGold(const VLArgs& args) {
-    if (XGameUI* view = GetView()) view->GoldText()->SetText(VLUtility::MoneyToString(args.GetLong(0)));
+    if (XGameUI* view = GetView())
+        XUIStyle::SetFittedText(view->GoldText(), VLUtility::MoneyToString(args.GetLong(0)), XGameUI::COUNTER_FONT);
 }
 
 void XGameUICtrl::OnPrestige(const VLArgs& args) {
-    if (XGameUI* view = GetView()) view->PrestigeText()->SetText(VLUtility::MoneyToString(args.GetLong(0)));
+    if (XGameUI* view = GetView())
+        XUIStyle::SetFittedText(view->PrestigeText(), VLUtility::MoneyToString(args.GetLong(0)), XGameUI::COUNTER_FONT);
 }
 
 void XGameUICtrl::OnSchoolLevel(const VLArgs&) {

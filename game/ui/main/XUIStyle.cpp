@@ -1,5 +1,6 @@
 #include "game/ui/main/XUIStyle.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -105,6 +106,16 @@ eng::Text* XUIStyle::AddLabel(GameObject* go, const std::string& text, float siz
     st.outlineWidth = outline;
     st.outlineColor = outlineColor;
     return t;
+}
+
+void XUIStyle::SetFittedText(eng::Text* text, const std::string& value, float maxSize) {
+    text->SetText(value);
+    eng::TextStyle& st = text->Style();
+    st.wrap = false;
+    st.fontSize = maxSize;
+    const float width = text->GetComponent<eng::RectTransform>()->RectSize().x;
+    const float wanted = text->PreferredSize().x;
+    if (width > 0 && wanted > width) st.fontSize = std::max(12.0f, maxSize * width / wanted);
 }
 
 eng::Image* XUIStyle::AddIcon(GameObject* parent, const std::string& emoji, float px, Vec2 anchor, Vec2 pos) {

@@ -56,6 +56,9 @@ public:
     static eng::Text* AddLabel(eng::GameObject* go, const std::string& text, float size, eng::Color color,
                                eng::TextAnchor align = eng::TextAnchor::MiddleCenter, bool bold = false,
                                float outline = 0.0f, eng::Color outlineColor = GOLD_OUTLINE);
+    // Sets a one-line text, shrinking its font from maxSize until it fits its rectangle (long
+    // money texts in the counters).
+    static void SetFittedText(eng::Text* text, const std::string& value, float maxSize);
     // An emoji picture that takes no pointer hits.
     static eng::Image* AddIcon(eng::GameObject* parent, const std::string& emoji, float px, eng::Vec2 anchor = {0.5f, 0.5f},
                                eng::Vec2 pos = {});
