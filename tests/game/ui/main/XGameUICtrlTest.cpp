@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -87,6 +88,25 @@ TEST_F(XGameUICtrlTest, SchoolBadgeFollowsTheLevelAndKeepsItsLastSpriteBeyondThe
     Main().SetSchoolLevel(10);
     XEventManager::SendEvent(XEvent::CB_SchoolLevel, VLArgs());
     EXPECT_EQ(view->Prestige()->ActiveSprite(), levels[10]);
+}
+
+TEST_F(XGameUICtrlTest, TapsBetweenTheControlsReachTheRoom) {
+    XGameUI* view = Open();
+    auto hits = [](eng::Vec2 p) {
+        eng::PointerEventData e;
+        e.position = p;
+        std::vector<eng::RaycastResult> results;
+        eng::EventSystem::Get().RaycastAll(e, results);
+        return results.size();
+    };
+    // The middle of the room and the gap between two dock buttons belong to the room.
+    EXPECT_EQ(hits({320, 568}), 0u);
+    EXPECT_EQ(hits({320, 700}), 0u);
+    const eng::Vec2 a = eng::UITree::ScreenPoint(view->RecruitmentBtn()->GetGameObject());
+    const eng::Vec2 b = eng::UITree::ScreenPoint(view->StoreBtn()->GetGameObject());
+    EXPECT_EQ(hits({(a.x + b.x) / 2, a.y + 45}), 0u);
+    // The controls themselves take their taps.
+    EXPECT_GT(hits(a), 0u);
 }
 
 TEST_F(XGameUICtrlTest, ArrowsPanBetweenTheTwoHalves) {

@@ -1,9 +1,10 @@
-// The renovation screen as the room shows it: its texts, and the back button (pressed by an
-// injected tap) asking the room to leave renovation with true, once per press.
+// The renovation screen as the room shows it: its texts, taps passing through to the furniture,
+// and the back button (pressed by an injected tap) asking the room to leave renovation with true, once per press.
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "game/ui/UIScreenFixture.h"
 #include "game/ui/XUIDefine.h"
@@ -21,6 +22,13 @@ TEST_F(XRoomRenovateUICtrlTest, BackButtonAsksTheRoomToLeaveRenovation) {
     auto texts = eng::UITree::Texts(view->GetGameObject());
     for (const char* t : {XRoomRenovateUI::TITLE, XRoomRenovateUI::HINT, XRoomRenovateUI::BACK})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+
+    // Furniture is tapped through the screen: nothing but its controls takes pointers.
+    eng::PointerEventData e;
+    e.position = {320, 568};
+    std::vector<eng::RaycastResult> hits;
+    eng::EventSystem::Get().RaycastAll(e, hits);
+    EXPECT_TRUE(hits.empty());
 
     Tap(view->BackBtn());
     auto exits = Sent(XEvent::Room_ExiteRenovate);
