@@ -86,9 +86,10 @@ GameObject* XGameUI::Build(GameObject* parent) {
     auto* safe = XUIStyle::Fill(root, "Safe");
     view->m_Safe = safe;
 
-    view->m_GoldText = Counter(safe, "GoldPill", "🪙", XUIStyle::SIDE_MARGIN, 200, XUIStyle::GOLD, XUIStyle::GOLD_OUTLINE);
-    view->m_PrestigeText = Counter(safe, "PrestigePill", "⭐", XUIStyle::SIDE_MARGIN + 212, 180, XUIStyle::PRESTIGE,
-                                   Color::White());
+    view->m_GoldText =
+        Counter(safe, "GoldPill", "🪙", XUIStyle::SIDE_MARGIN, 200, XUIStyle::GOLD, XUIStyle::GOLD_OUTLINE);
+    view->m_PrestigeText =
+        Counter(safe, "PrestigePill", "⭐", XUIStyle::SIDE_MARGIN + 212, 180, XUIStyle::PRESTIGE, Color::White());
 
     // The school badge: the cup of the current level on a gold-rimmed medal.
     view->m_PrestigeBtn = XUIStyle::RoundButton(safe, "PrestigeBtn", "", "学校等级", {1, 1},
@@ -96,9 +97,9 @@ GameObject* XGameUI::Build(GameObject* parent) {
     view->m_PrestigeBtn->GetGameObject()->GetComponent<eng::Image>()->sprite = XUIStyle::CircleSprite(XUIStyle::GOLD);
     auto* badge = XUIStyle::Node(view->m_PrestigeBtn->GetGameObject(), "Badge", {0.5f, 0.5f}, {70, 70}, {0, 6});
     view->m_PrestigeLevels = LoadBadges();
-    view->m_Prestige = XUIStyle::AddImage(badge, view->m_PrestigeLevels.empty() ? XUIStyle::EmojiSprite("🏫", 70)
-                                                                                 : view->m_PrestigeLevels.front(),
-                                          eng::ImageType::Simple);
+    view->m_Prestige = XUIStyle::AddImage(
+        badge, view->m_PrestigeLevels.empty() ? XUIStyle::EmojiSprite("🏫", 70) : view->m_PrestigeLevels.front(),
+        eng::ImageType::Simple);
     view->m_Prestige->preserveAspect = true;
     view->m_Prestige->raycastTarget = false;
     // Drawn before the caption tag, which overlaps the medal's rim.

@@ -34,7 +34,8 @@ std::shared_ptr<Sprite> XUIStyle::PanelSprite() {
 }
 
 std::shared_ptr<Sprite> XUIStyle::ShadowSprite() {
-    static auto s = Sliced("UIShadow", SpriteShape::RoundRect, {96, 96}, Color(0, 0, 0, 0.25f), 18, Color::Clear(), 0, 24);
+    static auto s =
+        Sliced("UIShadow", SpriteShape::RoundRect, {96, 96}, Color(0, 0, 0, 0.25f), 18, Color::Clear(), 0, 24);
     return s;
 }
 
@@ -49,13 +50,14 @@ std::shared_ptr<Sprite> XUIStyle::PrimarySprite() {
 }
 
 std::shared_ptr<Sprite> XUIStyle::PillSprite() {
-    static auto s = Sliced("UIPill", SpriteShape::RoundRect, {96, 56}, Color::Hex(0xFFF8E7, 0.92f), 28, PANEL_BORDER, 3, 27);
+    static auto s =
+        Sliced("UIPill", SpriteShape::RoundRect, {96, 56}, Color::Hex(0xFFF8E7, 0.92f), 28, PANEL_BORDER, 3, 27);
     return s;
 }
 
 std::shared_ptr<Sprite> XUIStyle::DarkPillSprite() {
-    static auto s = Sliced("UIDarkPill", SpriteShape::RoundRect, {96, 48}, Color::Hex(0x4A3222, 0.72f), 24,
-                           Color::Clear(), 0, 23);
+    static auto s =
+        Sliced("UIDarkPill", SpriteShape::RoundRect, {96, 48}, Color::Hex(0x4A3222, 0.72f), 24, Color::Clear(), 0, 23);
     return s;
 }
 

@@ -60,8 +60,8 @@ public:
     // money texts in the counters).
     static void SetFittedText(eng::Text* text, const std::string& value, float maxSize);
     // An emoji picture that takes no pointer hits.
-    static eng::Image* AddIcon(eng::GameObject* parent, const std::string& emoji, float px, eng::Vec2 anchor = {0.5f, 0.5f},
-                               eng::Vec2 pos = {});
+    static eng::Image* AddIcon(eng::GameObject* parent, const std::string& emoji, float px,
+                               eng::Vec2 anchor = {0.5f, 0.5f}, eng::Vec2 pos = {});
     // A round cream button with an emoji and a caption tag hanging over its lower edge.
     static eng::Button* RoundButton(eng::GameObject* parent, const std::string& name, const std::string& emoji,
                                     const std::string& caption, eng::Vec2 anchor, eng::Vec2 pos, float diameter);

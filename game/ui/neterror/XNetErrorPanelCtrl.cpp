@@ -5,7 +5,9 @@
 
 XNetErrorPanelCtrl::XNetErrorPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XNetErrorPanel::RegisterTemplate(); }
 
-void XNetErrorPanelCtrl::created() { GetView()->ConfirmBtn()->AddListener([this] { ClickConfirm(); }); }
+void XNetErrorPanelCtrl::created() {
+    GetView()->ConfirmBtn()->AddListener([this] { ClickConfirm(); });
+}
 
 void XNetErrorPanelCtrl::ClickConfirm() {
     // Hidden before the request starts: a request that fails at once shows the panel again

@@ -30,8 +30,8 @@ GameObject* XRoomRenovateUI::Build(GameObject* parent) {
     XUIStyle::AddImage(hint, XUIStyle::DarkPillSprite())->raycastTarget = false;
     XUIStyle::AddLabel(hint, HINT, 22, Color::White());
 
-    view->m_BackBtn = XUIStyle::TextButton(root, "BackBtn", BACK, {0.5f, 0}, {300, 96},
-                                           {0, XUIStyle::BOTTOM_MARGIN + 12}, 36);
+    view->m_BackBtn =
+        XUIStyle::TextButton(root, "BackBtn", BACK, {0.5f, 0}, {300, 96}, {0, XUIStyle::BOTTOM_MARGIN + 12}, 36);
     XUIStyle::AddIcon(view->m_BackBtn->GetGameObject(), "↩️", 44, {0, 0.5f}, {28, 0});
     return root;
 }

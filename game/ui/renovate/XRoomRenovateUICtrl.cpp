@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "game/event/XEventManager.h"
 
-XRoomRenovateUICtrl::XRoomRenovateUICtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XRoomRenovateUI::RegisterTemplate(); }
+XRoomRenovateUICtrl::XRoomRenovateUICtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
+    XRoomRenovateUI::RegisterTemplate();
+}
 
 void XRoomRenovateUICtrl::created() {
     GetView()->BackBtn()->AddListener([] { XEventManager::SendEvent(XEvent::Room_ExiteRenovate, VLArgs::Of(true)); });

@@ -46,17 +46,17 @@ protected:
         m_Canvas = canvasGo->GetComponent<VLUICanvas>();
         m_Canvas->init();
 
-        for (XEvent e : {XEvent::AlertPop, XEvent::Room_ChangeScene, XEvent::Room_EnterRenovate,
-                         XEvent::Room_ExiteRenovate}) {
-            XEventManager::AddEvent(XEventManager::XEventHandler::FromLambda(
-                                        [this, e](const VLArgs& a) { m_Events.push_back({e, a}); }),
+        for (XEvent e :
+             {XEvent::AlertPop, XEvent::Room_ChangeScene, XEvent::Room_EnterRenovate, XEvent::Room_ExiteRenovate}) {
+            XEventManager::AddEvent(XEventManager::XEventHandler::FromLambda([this, e](const VLArgs& a) {
+                                        m_Events.push_back({e, a});
+                                    }),
                                     e);
         }
-        VLEventManager::SP()->AddEvent(VLUIEvent::UIShow,
-                                       VLEventHandler::FromLambda([this](const std::string&, const VLArgs& a) {
-                                           m_Shows.push_back(a.GetInt(0));
-                                       }),
-                                       this);
+        VLEventManager::SP()->AddEvent(
+            VLUIEvent::UIShow,
+            VLEventHandler::FromLambda([this](const std::string&, const VLArgs& a) { m_Shows.push_back(a.GetInt(0)); }),
+            this);
     }
     void TearDown() override {
         if (VLEventManager::Exists()) VLEventManager::SP()->RemoveAllEvent(this);

@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/utility/VLUtility.h"
+#include "game/ui/UIScreenFixture.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
-#include "game/ui/UIScreenFixture.h"
 
 namespace {
 
@@ -166,10 +166,14 @@ TEST_F(XGameUICtrlTest, ButtonsOpenTheirScreensOrSayComingSoon) {
         int32_t id;
     };
     const Case cases[] = {
-        {view->PrestigeBtn(), XUIDefine::SchoolLevelPanel}, {view->RewardBtn(), XUIDefine::RewardPanel},
-        {view->RecruitmentBtn(), XUIDefine::RecruitmentPanel}, {view->StoreBtn(), XUIDefine::TeachingPanel},
-        {view->EducationBtn(), XUIDefine::EducationPanel},     {view->ExpatriateBtn(), XUIDefine::WorkPanel},
-        {view->IllustrationBtn(), XUIDefine::IllustrationPanel}, {view->MaterialBtn(), XUIDefine::MaterialPanel},
+        {view->PrestigeBtn(), XUIDefine::SchoolLevelPanel},
+        {view->RewardBtn(), XUIDefine::RewardPanel},
+        {view->RecruitmentBtn(), XUIDefine::RecruitmentPanel},
+        {view->StoreBtn(), XUIDefine::TeachingPanel},
+        {view->EducationBtn(), XUIDefine::EducationPanel},
+        {view->ExpatriateBtn(), XUIDefine::WorkPanel},
+        {view->IllustrationBtn(), XUIDefine::IllustrationPanel},
+        {view->MaterialBtn(), XUIDefine::MaterialPanel},
         {view->SetupBtn(), XUIDefine::SetupPanel},
     };
     // The fold-out opens and closes with its button.

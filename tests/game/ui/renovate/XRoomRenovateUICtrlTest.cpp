@@ -1,5 +1,6 @@
 // The renovation screen as the room shows it: its texts, taps passing through to the furniture,
-// and the back button (pressed by an injected tap) asking the room to leave renovation with true, once per press.
+// and the back button (pressed by an injected tap) asking the room to leave renovation with
+// true, once per press.
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
 
 #include <gtest/gtest.h>
