@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/EventSystem.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/utility/VLUtility.h"
 #include "game/ui/UIScreenFixture.h"
@@ -107,6 +109,22 @@ TEST_F(XGameUICtrlTest, TapsBetweenTheControlsReachTheRoom) {
     EXPECT_EQ(hits({(a.x + b.x) / 2, a.y + 45}), 0u);
     // The controls themselves take their taps.
     EXPECT_GT(hits(a), 0u);
+}
+
+TEST_F(XGameUICtrlTest, KeepsTheMarginsInsideTheSafeArea) {
+    // A notch of 60 px at the top and a home bar of 40 px at the bottom of a 640 x 1136 screen.
+    eng::Screen::SetSafeArea({0, 40, 640, 1136 - 40 - 60});
+    XGameUI* view = Open();
+    auto rect = [view](const char* path) {
+        return eng::UITree::Find(view->GetGameObject(), path)->GetComponent<eng::RectTransform>()->CanvasRect();
+    };
+    const eng::Rect gold = rect("Safe/GoldPill");
+    EXPECT_FLOAT_EQ(gold.x, 24);
+    EXPECT_FLOAT_EQ(gold.y + gold.height, 1136 - 60 - 32);
+    EXPECT_FLOAT_EQ(rect("Safe/BottomBar").y, 40 + 32);
+    const eng::Rect badge = rect("Safe/PrestigeBtn");
+    EXPECT_FLOAT_EQ(badge.x + badge.width, 640 - 24);
+    eng::Screen::ClearSafeArea();
 }
 
 TEST_F(XGameUICtrlTest, ArrowsPanBetweenTheTwoHalves) {
