@@ -15,6 +15,7 @@
 #include "framework/assets/VLAssetAtlas.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/director/VLLayoutSafeArea.h"
+#include "game/audio/XButtonAudio.h"
 #include "game/ui/main/XUIStyle.h"
 
 using eng::Color;
@@ -66,6 +67,7 @@ eng::Button* SideArrow(GameObject* parent, const char* name, const char* arrow, 
     auto* face = XUIStyle::AddImage(go, XUIStyle::DarkPillSprite());
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = face;
+    go->AddComponent<XButtonAudio>();
     auto* glyph = XUIStyle::Node(go, "Arrow", {0.5f, 1}, {68, 84}, {0, -4});
     XUIStyle::AddLabel(glyph, arrow, 72, Color::White(), eng::TextAnchor::MiddleCenter, true, 2, XUIStyle::BODY);
     auto* caption = XUIStyle::Node(go, "Where", {0.5f, 0}, {68, 32}, {0, 8});

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/XButtonAudio.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -133,6 +134,7 @@ eng::Button* XUIStyle::RoundButton(GameObject* parent, const std::string& name, 
     auto* face = AddImage(go, CircleSprite(PANEL_BORDER), eng::ImageType::Simple);
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = face;
+    go->AddComponent<XButtonAudio>();
     if (!emoji.empty()) AddIcon(go, emoji, diameter * 0.58f, {0.5f, 0.5f}, {0, diameter * 0.06f});
     if (!caption.empty()) {
         // The caption tag hangs over the lower rim; it belongs to the button, so taps on it count.
@@ -150,6 +152,7 @@ eng::Button* XUIStyle::TextButton(GameObject* parent, const std::string& name, c
     auto* face = AddImage(go, PrimarySprite());
     auto* button = go->AddComponent<eng::Button>();
     button->targetGraphic = face;
+    go->AddComponent<XButtonAudio>();
     AddLabel(go, caption, fontSize, Color::White(), eng::TextAnchor::MiddleCenter, true, 2, PRIMARY_DARK);
     return button;
 }

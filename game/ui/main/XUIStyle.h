@@ -1,6 +1,7 @@
 // The house look of our screens built in code: the palette, the rounded shapes (built once and
 // shared), and builders for the recurring pieces (anchored nodes, labels, emoji icons, round
-// icon buttons with a caption, wide text buttons, panels with a title bar, the open pop).
+// icon buttons with a caption, wide text buttons (both click with the button sound), the open
+// pop).
 // Everything it builds belongs to the parent it is given; main thread only.
 #pragma once
 
