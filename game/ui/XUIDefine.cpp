@@ -7,6 +7,7 @@
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/ui/VLUIVo.h"
+#include "game/ui/alert/XAlertUICtrl.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ template <typename TCtrl> Creator Make() {
 
 // One row per built screen, ascending by id. Each screen adds its row when it is written.
 const std::vector<std::pair<int32_t, Creator>>& Rows() {
-    static const std::vector<std::pair<int32_t, Creator>> rows = {};
+    static const std::vector<std::pair<int32_t, Creator>> rows = {
+        {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
+    };
     return rows;
 }
 
