@@ -20,8 +20,11 @@ void XToggleTab::Init(int32_t index, Action action) {
     // A second Init re-aims the one listener instead of adding another.
     if (m_Listening) return;
     m_Listening = true;
-    // The toggle lives on this object, so it never calls a tab that is gone.
-    toggle->AddListener([this](bool on) { OnValueChanged(on); });
+    // Through a checked reference: the tab may be removed while its toggle stays.
+    eng::Ref<XToggleTab> self = this;
+    toggle->AddListener([self](bool on) {
+        if (XToggleTab* tab = self.Get()) tab->OnValueChanged(on);
+    });
 }
 
 void XToggleTab::OnValueChanged(bool on) {
