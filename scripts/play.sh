@@ -21,11 +21,13 @@ fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   "$build/monsterschool" "$@"
 else
-  echo "No display found: running a one-minute headless demo instead."
+  echo "No display found: a bot plays one minute headless instead (it taps monsters and collects coins)."
   out="$(mktemp -d)"
-  "$build/monsterschool" --headless --fixed-dt 0.033 --seconds 60 --data-dir "$out/data" \
-    --screenshot "$out/demo.png@55" "$@"
-  echo "Demo finished: screenshot $out/demo.png, log $out/data/monsterschool.log."
-  echo "The saves it made: $build/monsterschool save export --data-dir $out/data"
-  echo "To play in a window, run scripts/play.sh from a desktop session."
+  "$build/monsterschool" --headless --autoplay --fixed-dt 0.033 --seconds 60 --data-dir "$out/data" \
+    --screenshot "$out/room-20s.png@20" --screenshot "$out/room-55s.png@55" "$@"
+  echo
+  echo "What happened in that minute:"
+  "$build/monsterschool" save summary --data-dir "$out/data" | sed 's/^/  /'
+  echo "Screenshots: $out/room-20s.png, $out/room-55s.png; log: $out/data/monsterschool.log"
+  echo "To play in a window, run scripts/play.sh from a desktop session (an X11 or Wayland display)."
 fi

@@ -133,6 +133,8 @@ void Application::NotifyFocus(bool focused) {
 }
 
 void Application::NotifyQuit() {
+    if (m_QuitNotified) return;
+    m_QuitNotified = true;
     auto listeners = m_Listeners;
     for (auto& [id, l] : listeners) {
         if (l.onQuit) l.onQuit();
@@ -151,6 +153,7 @@ void Application::Reset() {
     m_Stages.clear();
     m_Listeners.clear();
     m_QuitRequested = false;
+    m_QuitNotified = false;
     m_ExitCode = 0;
     m_CountdownStarted = false;
     m_Focused = true;

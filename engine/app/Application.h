@@ -66,13 +66,15 @@ public:
     void SetTargetFrameRate(int fps) { m_Options.targetFps = fps; }
 
     void InstallSignalHandlers();
+    // Tells the quit listeners that the run ends (Run does this on its way out; a host that steps
+    // frames itself calls it). Once per run: a second call does nothing.
+    void NotifyQuit();
     // Forgets stage handlers and listeners and clears quit state (tests).
     void Reset();
 
 private:
     Application() = default;
     void RunStage(FrameStage stage, float dt);
-    void NotifyQuit();
 
     struct StageHandler {
         int id;
@@ -86,6 +88,7 @@ private:
     bool m_Focused = true;
     bool m_Paused = false;
     bool m_QuitRequested = false;
+    bool m_QuitNotified = false;
     int m_ExitCode = 0;
     double m_CountdownStart = 0.0;
     bool m_CountdownStarted = false;

@@ -28,7 +28,7 @@ SDL_Window* g_Window = nullptr;
 constexpr int IDLE_FPS = 5;
 constexpr int ACTIVE_FPS = 60;
 std::string g_WindowText;
-std::string g_ShotText;
+std::vector<std::string> g_ShotTexts;
 
 // The size the window had when the game last closed, when the file holds a sane one.
 bool ReadWindowState(const std::string& path, int* w, int* h) {
@@ -104,7 +104,8 @@ void Platform::AddCommandLine(CLI::App& cli) {
             int w, h;
             return ParseSize(v, &w, &h) ? std::string() : std::string("expected WxH");
         });
-    cli.add_option("--screenshot", g_ShotText, "write a PNG of the last frame, or of the frame at FILE@SECONDS")
+    cli.add_option("--screenshot", g_ShotTexts,
+                   "write a PNG of the last frame, or of the frame at FILE@SECONDS (may be repeated)")
         ->check([](const std::string& v) {
             std::string f;
             double s;
@@ -115,7 +116,11 @@ void Platform::AddCommandLine(CLI::App& cli) {
 
 Platform::Options& Platform::CommandLine() {
     if (!g_WindowText.empty()) ParseSize(g_WindowText, &s_Options.width, &s_Options.height);
-    if (!g_ShotText.empty()) ParseScreenshot(g_ShotText, &s_Options.screenshotFile, &s_Options.screenshotAt);
+    s_Options.screenshots.clear();
+    for (const std::string& text : g_ShotTexts) {
+        Options::Shot shot;
+        if (ParseScreenshot(text, &shot.file, &shot.at)) s_Options.screenshots.push_back(shot);
+    }
     return s_Options;
 }
 
@@ -151,7 +156,7 @@ bool Platform::ParseScreenshot(const std::string& text, std::string* file, doubl
 bool Platform::Start(const Options& options) {
     Stop();
     s_Options = options;
-    s_ShotTaken = false;
+    for (auto& shot : s_Options.screenshots) shot.taken = false;
     if (options.headless) {
         int w = options.width > 0 ? options.width : 640, h = options.height > 0 ? options.height : 1136;
         if (!Renderer::InitHeadless(w, h)) return false;
@@ -189,9 +194,8 @@ bool Platform::Start(const Options& options) {
     l.onQuit = [] {
         WriteWindowState(s_Options.windowStateFile);
         bool window = g_Window != nullptr;
-        if (!s_Options.screenshotFile.empty() && s_Options.screenshotAt < 0 && !s_ShotTaken) {
-            s_ShotTaken = Renderer::SavePng(s_Options.screenshotFile);
-        }
+        for (auto& shot : s_Options.screenshots)
+            if (shot.at < 0 && !shot.taken) { shot.taken = true; Renderer::SavePng(shot.file); }
         // Close the window as the game ends (the loop is over; nothing draws any more).
         if (window) Stop();
     };
@@ -298,10 +302,9 @@ void Platform::RenderStage() {
     RenderSystem::SetLastFrameMs(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
     RenderSystem::RenderFrame();
-    if (!s_ShotTaken && !s_Options.screenshotFile.empty() && s_Options.screenshotAt >= 0 &&
-        Time::RealtimeSinceStartup() + 1e-9 >= s_Options.screenshotAt) {
-        s_ShotTaken = Renderer::SavePng(s_Options.screenshotFile);
-    }
+    for (auto& shot : s_Options.screenshots)
+        if (!shot.taken && shot.at >= 0 && Time::RealtimeSinceStartup() + 1e-9 >= shot.at)
+            { shot.taken = true; Renderer::SavePng(shot.file); }
 }
 
 } // namespace eng

@@ -5,6 +5,7 @@
 // Main thread only.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -16,8 +17,12 @@ struct PlatformOptions {
     bool headless = true;
     int width = 0; // 0: headless 640x1136, window 540x960
     int height = 0;
-    std::string screenshotFile;  // empty: none
-    double screenshotAt = -1.0;  // simulated seconds; < 0: the last frame
+    struct Shot {
+        std::string file;
+        double at = -1.0; // simulated seconds; < 0: the last frame
+        bool taken = false;
+    };
+    std::vector<Shot> screenshots;
     std::string scene;           // scene to load instead of the game's first one
     std::string windowStateFile; // where the window size is remembered between runs (empty: nowhere)
 };
@@ -47,7 +52,6 @@ private:
     static inline bool s_Started = false;
     static inline Options s_Options;
     static inline int s_InputId = 0, s_RenderId = 0, s_LifecycleId = 0;
-    static inline bool s_ShotTaken = false;
 };
 
 } // namespace eng

@@ -7,6 +7,8 @@
 class GameSettings {
 public:
     static constexpr const char* DATA_DIR = "data.dir";
+    // "true": the autoplay bot taps monsters and coins (demos and tests).
+    static constexpr const char* AUTOPLAY = "autoplay";
 
     static void RegisterDefaults();
     // The persistent data folder: the setting, else $XDG_DATA_HOME/monsterschool, else

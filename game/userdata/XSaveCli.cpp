@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -76,6 +77,7 @@ namespace {
 struct Parsed {
     CLI::App* exportCmd = nullptr;
     CLI::App* importCmd = nullptr;
+    CLI::App* summaryCmd = nullptr;
     std::string file;
     std::string dataDir;
 };
@@ -92,6 +94,8 @@ void XSaveCli::Register(CLI::App& cli) {
     save->require_subcommand(1);
     p.exportCmd = save->add_subcommand("export", "print the four save records as one JSON document");
     p.exportCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
+    p.summaryCmd = save->add_subcommand("summary", "print gold, prestige, school level and monsters met");
+    p.summaryCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
     p.importCmd = save->add_subcommand("import", "replace the saves by a document from 'save export'");
     p.importCmd->add_option("FILE", p.file, "the exported document")->required();
     p.importCmd->add_option("--data-dir", p.dataDir, "folder of the saves (default: the data.dir setting)");
@@ -99,7 +103,8 @@ void XSaveCli::Register(CLI::App& cli) {
 
 bool XSaveCli::Selected() {
     const auto& p = P();
-    return (p.exportCmd && p.exportCmd->parsed()) || (p.importCmd && p.importCmd->parsed());
+    return (p.exportCmd && p.exportCmd->parsed()) || (p.importCmd && p.importCmd->parsed()) ||
+           (p.summaryCmd && p.summaryCmd->parsed());
 }
 
 int XSaveCli::Run(std::ostream& out, std::ostream& err) {
@@ -107,6 +112,7 @@ int XSaveCli::Run(std::ostream& out, std::ostream& err) {
     std::string dir = p.dataDir.empty() ? GameSettings::DataDir() : p.dataDir;
     if (p.exportCmd && p.exportCmd->parsed()) return Export(dir, out, err);
     if (p.importCmd && p.importCmd->parsed()) return Import(p.file, dir, out, err);
+    if (p.summaryCmd && p.summaryCmd->parsed()) return Summary(dir, out, err);
     err << "monsterschool: no save command given\n";
     return 2;
 }
@@ -148,6 +154,32 @@ int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream
     }
     json doc = {{"format", FORMAT}, {"version", VERSION}, {"records", records}, {"sha256", Sha256Hex(records.dump())}};
     out << doc.dump(2) << "\n";
+    return out.good() ? 0 : 1;
+}
+
+int XSaveCli::Summary(const std::string& dataDir, std::ostream& out, std::ostream& err) {
+    std::ostringstream exported;
+    if (int code = Export(dataDir, exported, err); code != 0) return code;
+    const json records = json::parse(exported.str())["records"];
+    const json& main = records[XMainUD::FILE_NAME];
+    const json& room = records[XRoomUD::FILE_NAME];
+    if (main.is_null() || room.is_null()) {
+        out << "no game has been played in " << dataDir << " yet\n";
+        return 0;
+    }
+    int64_t waiting = 0;
+    if (auto it = room.find("furnitures"); it != room.end() && it->is_object())
+        for (const json& furniture : *it) waiting += furniture.value("gold", int64_t{0});
+    auto sizeOf = [](const json& record, const char* key) -> size_t {
+        auto it = record.find(key);
+        return it == record.end() ? 0 : it->size();
+    };
+    out << "gold: " << main.value("gold", int64_t{0}) << "\n"
+        << "prestige: " << main.value("prestige", int64_t{0}) << "\n"
+        << "school level: " << main.value("schoolLevel", 0) << "\n"
+        << "monsters met: " << sizeOf(main, "monsters") << "\n"
+        << "monsters seated: " << sizeOf(room, "monsters") << "\n"
+        << "gold waiting on the desks: " << waiting << "\n";
     return out.good() ? 0 : 1;
 }
 

@@ -14,7 +14,7 @@ class App;
 
 class XSaveCli {
 public:
-    // Adds "save export [--data-dir DIR]" and "save import FILE [--data-dir DIR]" to the
+    // Adds "save export [--data-dir DIR]", "save summary [--data-dir DIR]" and "save import FILE [--data-dir DIR]" to the
     // program's command line. After parsing, Selected() tells whether one was given and Run()
     // carries it out (the data folder defaults to the data.dir setting; the caller has loaded
     // any settings file first, since the save key is a setting too).
@@ -26,5 +26,8 @@ public:
     static constexpr int VERSION = 1;
 
     static int Export(const std::string& dataDir, std::ostream& out, std::ostream& err);
+    // A few plain lines for a person: gold, prestige, school level, monsters met, monsters seated
+    // and the gold waiting on the desks.
+    static int Summary(const std::string& dataDir, std::ostream& out, std::ostream& err);
     static int Import(const std::string& file, const std::string& dataDir, std::ostream& out, std::ostream& err);
 };

@@ -253,3 +253,17 @@ TEST_F(XSaveCliTest, TheGameProgramRunsTheSaveCommands) {
     EXPECT_EQ(run(exe + " save import '" + m_Other.File("cut.json") + "' --data-dir '" + target.Str() + "'", out), 1);
     EXPECT_NE(out.find("was not imported"), std::string::npos) << out;
 }
+
+TEST_F(XSaveCliTest, SummaryReadsGoldAndTheDesksWaitingGold) {
+    MakeSaves();
+    std::ostringstream out, err;
+    ASSERT_EQ(XSaveCli::Summary(m_Dir.Str(), out, err), 0) << err.str();
+    const std::string text = out.str();
+    EXPECT_NE(text.find("gold: 4321\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("monsters met: 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("gold waiting on the desks: 12\n"), std::string::npos) << text;
+
+    std::ostringstream none, noneErr;
+    EXPECT_EQ(XSaveCli::Summary(m_Other.Str(), none, noneErr), 0);
+    EXPECT_NE(none.str().find("no game has been played"), std::string::npos) << none.str();
+}

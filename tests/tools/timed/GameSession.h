@@ -1,0 +1,119 @@
+// Plays the real game in this process the way the executable does (same boot and shutdown),
+// against a time service: fixed frame steps, taps through the input simulator, and a restart
+// that ends the run completely (saves flushed, every singleton gone) before booting again.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
+#include "game/launch/GameSettings.h"
+#include "game/launch/LaunchBehaviour.h"
+#include "game/launch/XGameBoot.h"
+#include "game/userdata/XSaveSettings.h"
+#include "timed/TimedFixture.h"
+
+namespace timedtest {
+
+class GameSession {
+public:
+    static constexpr float DT = 0.033f;
+
+    GameSession(std::string dataDir, std::string url, std::string ca)
+        : m_DataDir(std::move(dataDir)), m_Url(std::move(url)), m_Ca(std::move(ca)) {}
+    ~GameSession() { Stop(); }
+
+    // Boots and steps frames until the room scene runs (the time request is answered on a worker
+    // thread, so this also waits in real time, at most 20 s).
+    bool Start() {
+        XGameBoot::ResetProcessState();
+        eng::Settings::Clear();
+        GameSettings::RegisterDefaults();
+        XSaveSettings::RegisterDefaults();
+        eng::InputSimulator::Reset();
+        XGameBootOptions o;
+        o.headless = true;
+        o.fixedDt = DT;
+        o.dataDir = m_DataDir;
+        o.timeUrl = m_Url;
+        o.timeCa = m_Ca;
+        o.logLevel = "info";
+        std::string error;
+        if (XGameBoot::Boot(o, error) != 0) {
+            ADD_FAILURE() << "boot failed: " << error;
+            return false;
+        }
+        m_Running = true;
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!InRoom()) {
+            if (std::chrono::steady_clock::now() > until) {
+                ADD_FAILURE() << "the room did not start (network error: " << LaunchBehaviour::NetworkError() << ")";
+                return false;
+            }
+            eng::Application::Get().RunFrame(DT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        // The room's components start on the frame after the scene loads.
+        Frames(2);
+        return true;
+    }
+
+    static bool InRoom() {
+        eng::Scene* s = eng::SceneManager::GetActiveScene();
+        return s && s->GetName() == LaunchBehaviour::MAIN_SCENE;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) eng::Application::Get().RunFrame(DT);
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s / DT + 0.5)); }
+    // Steps until pred holds or the simulated time runs out; true when it held.
+    bool RunUntil(const std::function<bool()>& pred, double maxSeconds) {
+        for (double t = 0; t <= maxSeconds; t += DT) {
+            if (pred()) return true;
+            eng::Application::Get().RunFrame(DT);
+        }
+        return pred();
+    }
+
+    // A press and a release at a world position, through the main camera, then enough frames for
+    // the click to be dispatched.
+    void TapWorld(eng::Vec3 world) {
+        eng::Camera* cam = eng::Camera::Main();
+        ASSERT_NE(cam, nullptr);
+        eng::Vec2 topLeft = cam->View().WorldToScreen({world.x, world.y});
+        TapScreenTopLeft(topLeft);
+    }
+    void TapScreenTopLeft(eng::Vec2 topLeft) {
+        eng::CameraView v = eng::Camera::Main()->View();
+        eng::InputSimulator::Tap({topLeft.x, v.screenH - topLeft.y});
+        Frames(3);
+    }
+
+    void Stop() {
+        if (!m_Running) return;
+        m_Running = false;
+        XGameBoot::Shutdown();
+    }
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+private:
+    std::string m_DataDir, m_Url, m_Ca;
+    bool m_Running = false;
+};
+
+} // namespace timedtest
