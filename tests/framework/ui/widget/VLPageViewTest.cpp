@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UITree.h"
 #include "framework/input/VLInputModule.h"
@@ -191,6 +192,44 @@ TEST_F(VLPageViewTest, GotoPageRaisesChangesOnlyForAnotherPage) {
     pv->NextPage(); // already heading for the last page
     EXPECT_EQ(pv->currentPage(), 2);
     EXPECT_EQ(pageChanges, (std::vector<int>{2, 1, 2}));
+}
+
+TEST_F(VLPageViewTest, AutoInitWaitsForTheLayoutOfItsPages) {
+    // Pages placed by a row layout have their positions only after a layout pass.
+    auto* view = uitest::MakeBox(canvas, "Pages", VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
+    auto* contentGo = GameObject::Create("Content", view);
+    EnsureRect(contentGo)->Place({0, 0.5f}, {VIEW_W * 3 + 20, VIEW_H}, {}, {0, 0.5f});
+    auto* row = contentGo->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 10;
+    for (int i = 0; i < 3; ++i) EnsureRect(GameObject::Create("Page", contentGo))->sizeDelta = {VIEW_W, VIEW_H};
+    auto* pv = view->AddComponent<VLPageView>();
+    pv->content = EnsureRect(contentGo);
+    EXPECT_TRUE(pv->autoInit);
+    uitest::Frames(1);
+    EXPECT_FALSE(pv->autoInit);
+    EXPECT_EQ(pv->totalPage(), 2);
+    EXPECT_EQ(pv->content->pivot, (Vec2{0, 0.5f}));
+    pv->GotoPage(2, false);
+    EXPECT_EQ(Pos(pv), -(VIEW_W + 10) * 2);
+}
+
+TEST_F(VLPageViewTest, DragStopsFollowingOutsideTheViewWhenAskedTo) {
+    // A slow drag from inside the view to 250 units left of it (350 units in all).
+    for (const bool outside : {true, false}) {
+        SCOPED_TRACE(outside);
+        uitest::ResetWorld();
+        SetUp();
+        VLPageView* pv = MakePages(3);
+        pv->dragEnableOutSide = outside;
+        Vec2 from{200, 450};
+        InputSimulator::Drag(from, from - Vec2{350, 0}, 35);
+        uitest::Flush();
+        if (outside) {
+            EXPECT_EQ(pv->currentPage(), 1) << "the drag went on past half a page";
+        } else {
+            EXPECT_EQ(pv->currentPage(), 0) << "the content stopped where the pointer left";
+        }
+    }
 }
 
 TEST_F(VLPageViewTest, LosingFocusMidDragFinishesTheDrag) {
