@@ -7,6 +7,7 @@
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/ui/VLUIVo.h"
+#include "game/ui/alert/XAlertUICtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
@@ -24,6 +25,7 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
     static const std::vector<std::pair<int32_t, Creator>> rows = {
         {XUIDefine::GameUI, Make<XGameUICtrl>()},
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
+        {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
     };
     return rows;
