@@ -47,6 +47,7 @@ MeiLiSkill::Seats ClassroomSeats() {
 
 void XMonsterFactroy::Init() {
     XMonsterBehaviour::InstallDecorator();
+    XAttackDamageText::ResetTemplate();
     XAttackDamageText::RegisterTemplate();
     MeiLiSkill::SetSeatSource(&ClassroomSeats);
 }
