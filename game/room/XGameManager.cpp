@@ -19,11 +19,16 @@
 #include "game/room/furniture/XOfficeDesk.h"
 #include "game/room/furniture/XTeacher.h"
 #include "game/room/furniture/XTeacherFactroy.h"
+#include "game/room/gold/XSpawnGold.h"
+#include "game/room/gold/XSpawnItemFly.h"
+#include "game/room/monster/XMonsterFactroy.h"
+#include "game/room/monster/XRoomCharacterMgr.h"
 #include "game/room/pop/XGamePopLogic.h"
 #include "game/room/pop/XGamePopOfflineIncome.h"
 #include "game/room/pop/XGamePopRoomStart.h"
 #include "game/room/pop/XGamePopTeacherLottery.h"
 #include "game/room/pop/XGamePopToken.h"
+#include "game/room/spawn/XSpawnMonster.h"
 #include "game/room/state/XRoomNormalState.h"
 #include "game/room/state/XRoomRenovateState.h"
 #include "game/ui/XUIDefine.h"
@@ -45,15 +50,28 @@ XGameManager::~XGameManager() {
     Listen(false);
     if (m_GamePopLogic) m_GamePopLogic->Stop();
     if (m_Fsm) m_Fsm->Destroy();
+    // Objects that call back into the manager go while every member still exists: monsters
+    // before their desks, spawners before the desk manager they free desks in.
+    if (m_RoomCharacterMgr) m_RoomCharacterMgr->Clear();
+    m_SpawnMonster.reset();
+    m_SpawnGold.reset();
+    m_SpawnItemFly.reset();
+    m_RoomCharacterMgr.reset();
     for (auto& [type, piece] : m_Furnitures) piece->Destroy();
+    m_Furnitures.clear();
+    for (auto& [type, teacher] : m_BooKRDTeachers) teacher->Destroy();
+    m_BooKRDTeachers.clear();
+    m_ClassroomDeskMgr.reset();
 }
 
 void XGameManager::Init() {
     if (m_IsInit) return;
     m_IsInit = true;
     m_ClassroomDeskMgr = std::make_shared<XClassroomDeskMgr>();
-    // SPAWN-LINK: the monster table, the monster spawner, the gold spawner and the reward spawner
-    // are created here once their modules are merged.
+    m_RoomCharacterMgr = std::make_shared<XRoomCharacterMgr>();
+    m_SpawnMonster = std::make_shared<XSpawnMonster>();
+    m_SpawnGold = std::make_shared<XSpawnGold>();
+    m_SpawnItemFly = std::make_shared<XSpawnItemFly>();
     m_GamePopLogic = std::make_shared<XGamePopLogic>();
     CreateRoomFsm();
     // The anti-cheat package's speed-hack detector has no stand-in in this engine.
@@ -67,7 +85,14 @@ void XGameManager::CreateRoomFsm() {
 }
 
 void XGameManager::DropScene() {
-    // The previous room scene's objects are gone; what referred to them goes too.
+    // The previous room scene's objects are gone; what referred to them goes too. Monsters go
+    // before their desks, and queued desks are freed before the desk manager is replaced.
+    if (m_RoomCharacterMgr) m_RoomCharacterMgr->Clear();
+    if (m_SpawnMonster) {
+        m_SpawnMonster->Clear();
+        m_SpawnMonster->Pause();
+    }
+    if (m_SpawnGold) m_SpawnGold->Clear();
     for (auto& [type, piece] : m_Furnitures) piece->Destroy();
     m_Furnitures.clear();
     for (auto& [type, teacher] : m_BooKRDTeachers) teacher->Destroy();
@@ -122,9 +147,18 @@ void XGameManager::Start(XGameBehaviour* game) {
                 continue;
             }
             CreateFurniture(*vo);
-            // GOLD-LINK: the gold spawner shows the slot's stored gold.
+            m_SpawnGold->Spawn(vo->Type(), po->Gold());
         }
-        // MONSTER-LINK: every saved monster sits down again at its desk.
+        for (const auto& po : room->Monsters()) {
+            if (!po) continue;
+            try {
+                XMonsterFactroy::CreateSitMonster(po->MonsterID(), po->ClassroomDeskType());
+            } catch (const std::exception& e) {
+                // One bad seat must not keep the rest of the room from starting.
+                eng::Log::Error("[ERROR] room record: monster {} at desk {}: {}", po->MonsterID(),
+                                po->ClassroomDeskType(), e.what());
+            }
+        }
     } else {
         eng::Log::Error("[ERROR] room: no room record; the room stays empty");
     }
@@ -232,8 +266,9 @@ void XGameManager::OnMonsterSitDesk(const VLArgs& args) {
 void XGameManager::OnMonsterLiveDesk(const VLArgs& args) {
     const int desk = args.GetInt(0);
     if (m_ClassroomDeskMgr) m_ClassroomDeskMgr->ChangeClassroomDeskState(desk, XFurnitureDeskState::Null);
-    // MONSTER-LINK / GOLD-LINK / SPAWN-LINK: clear the desk's monster, spawn the stay's gold
-    // (args 1) at the desk and ask the spawner for a new monster.
+    if (m_RoomCharacterMgr) m_RoomCharacterMgr->SetDeskMonster(desk, nullptr);
+    if (m_SpawnGold) m_SpawnGold->Spawn(desk, args.GetLong(1));
+    if (m_SpawnMonster) m_SpawnMonster->Spawn();
     if (XRoomDataMgr::Exists()) {
         auto& tokens = XRoomDataMgr::SP()->MonsterTokens();
         if (!tokens.empty()) {
@@ -251,7 +286,10 @@ void XGameManager::OnTeacherSitDesk(const VLArgs& args) {
 
 void XGameManager::OnFurnitureChange(const VLArgs& args) {
     const XFurnitureVo* vo = XFurnitureVoCfgMgr::SP()->GetConfig(args.GetInt(0));
-    if (vo && m_Game) CreateFurniture(*vo);
+    // Only a change the command made: a refused one must not show a piece the save lacks.
+    XRoomUD* room = XRoomDataMgr::RoomUD();
+    if (!vo || !m_Game || !room || !room->IsFurniture(vo->Type(), vo->ID())) return;
+    CreateFurniture(*vo);
 }
 
 void XGameManager::OnBookRDComplete(const VLArgs& args) {

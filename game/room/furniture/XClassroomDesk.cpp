@@ -5,6 +5,7 @@
 #include "game/room/XGameManager.h"
 #include "game/room/furniture/XClassroomDeskMgr.h"
 #include "game/room/furniture/XRoomBookBehaviour.h"
+#include "game/room/monster/XMonster.h"
 
 void XClassroomDesk::Init() {
     if (eng::GameObject* go = m_GameObject.Get()) {
@@ -18,14 +19,15 @@ void XClassroomDesk::Init() {
 void XClassroomDesk::Destroy() {
     m_Monster = nullptr;
     if (XGameManager::Exists()) {
-        if (XClassroomDeskMgr* mgr = XGameManager::SP()->ClassroomDeskMgr()) mgr->RemoveClassroomDesk(m_Vo->Type(), this);
+        if (XClassroomDeskMgr* mgr = XGameManager::SP()->ClassroomDeskMgr())
+            mgr->RemoveClassroomDesk(m_Vo->Type(), this);
     }
     XNormalFurniture::Destroy();
 }
 
 void XClassroomDesk::MonsterSit(XMonster* monster) {
     m_Monster = monster;
-    // MONSTER-LINK: the monster's desk becomes this one once the monster module is merged.
+    if (monster) monster->ClassroomDesk(this);
     sit();
 }
 
@@ -33,7 +35,7 @@ void XClassroomDesk::sit() {
     XRoomBookBehaviour* book = m_BookBehaviour.Get();
     if (!book || !m_Monster) return;
     book->GetGameObject()->SetActive(true);
-    // MONSTER-LINK: move the monster to MonsterPosition().
+    m_Monster->SetTransform(MonsterPosition());
 }
 
 void XClassroomDesk::MosterLive() {

@@ -4,6 +4,8 @@
 #include "game/room/XGameManager.h"
 #include "game/room/furniture/XClassroomDesk.h"
 #include "game/room/furniture/XClassroomDeskMgr.h"
+#include "game/room/monster/XMonster.h"
+#include "game/room/monster/XRoomCharacterMgr.h"
 
 std::shared_ptr<XFurniture> XClassroomDeskFactroy::createFurniture(const XFurnitureVo& vo) {
     return std::make_shared<XClassroomDesk>(vo);
@@ -14,7 +16,13 @@ void XClassroomDeskFactroy::initOther(const XFurnitureVo& vo, XFurniture& piece)
     XClassroomDeskMgr* mgr = XGameManager::SP()->ClassroomDeskMgr();
     mgr->SetClassroomDesk(vo.Type(), &desk);
     XClassroomDeskPlaceholder* ph = mgr->AddClassroomDeskPlaceholder(vo.Type());
-    // MONSTER-LINK: Sit -> the seated monster sits on the new desk; Moving -> the walking
-    // monster's desk becomes the new one.
-    (void)ph;
+    XRoomCharacterMgr* characters = XGameManager::SP()->RoomCharacterMgr();
+    XMonster* monster = characters ? characters->GetDeskMonster(vo.Type()) : nullptr;
+    if (!monster) return;
+    if (ph->State() == XFurnitureDeskState::Sit) {
+        desk.MonsterSit(monster);
+    } else if (ph->State() == XFurnitureDeskState::Moving) {
+        // It keeps walking to the same seat, now this desk's.
+        monster->ClassroomDesk(&desk);
+    }
 }

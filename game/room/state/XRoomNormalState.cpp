@@ -2,8 +2,12 @@
 
 #include "engine/render/Camera.h"
 #include "game/room/XGameManager.h"
+#include "game/room/spawn/XSpawnMonster.h"
 
 void XRoomNormalState::enter() {
-    // SPAWN-LINK: the monster spawner spawns, then resumes, once the spawn module is merged.
+    if (XSpawnMonster* spawner = XGameManager::SP()->SpawnMonster()) {
+        spawner->Spawn();
+        spawner->Resume();
+    }
     if (eng::Camera* cam = eng::Camera::Main()) cam->SetCullingMask(0xFFFFFFFFu);
 }

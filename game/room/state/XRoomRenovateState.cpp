@@ -5,6 +5,7 @@
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIEvent.h"
 #include "game/room/XGameManager.h"
+#include "game/room/spawn/XSpawnMonster.h"
 #include "game/ui/XUIDefine.h"
 
 void XRoomRenovateState::active() { m_CameraMask = ~eng::Layers::MaskOf("RenovateHide"); }
@@ -12,7 +13,7 @@ void XRoomRenovateState::active() { m_CameraMask = ~eng::Layers::MaskOf("Renovat
 void XRoomRenovateState::enter() {
     if (VLEventManager::Exists())
         VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(XUIDefine::RoomRenovateUI));
-    // SPAWN-LINK: the monster spawner pauses, once the spawn module is merged.
+    if (XSpawnMonster* spawner = XGameManager::SP()->SpawnMonster()) spawner->Pause();
     if (eng::Camera* cam = eng::Camera::Main()) cam->SetCullingMask(m_CameraMask);
 }
 
