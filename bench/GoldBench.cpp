@@ -91,6 +91,20 @@ void BM_SpawnGold600(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnGold600)->Unit(benchmark::kMillisecond);
 
+// The same frame without coins, to read the coins' share off the one below.
+void BM_FrameWithoutCoins(benchmark::State& state) {
+    auto spawn = SetUpRoom();
+    if (!spawn) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    Frames(3);
+    for (auto _ : state) Frames(1);
+    spawn.reset();
+    TearDown();
+}
+BENCHMARK(BM_FrameWithoutCoins)->Unit(benchmark::kMillisecond);
+
 // One whole frame with 600 coins lying at the desks.
 void BM_FrameWith600CoinsLying(benchmark::State& state) {
     auto spawn = SetUpRoom();

@@ -173,9 +173,29 @@ SDL_Surface* SpriteCache::Rasterise(const Sprite& sprite, int w, int h, float px
     return nullptr;
 }
 
-SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int w, int h, float pxPerRef) {
+void SpriteCache::Desaturate(SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    auto* px = static_cast<uint32_t*>(surface->pixels);
+    int stride = surface->pitch / 4;
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            uint32_t p = px[y * stride + x];
+            uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            // Rec. 601 weights in fixed point (sum 1024).
+            uint32_t l = (r * 306 + g * 601 + b * 117 + 512) >> 10;
+            px[y * stride + x] = (p & 0xFF000000u) | (l << 16) | (l << 8) | l;
+        }
+    }
+}
+
+Color SpriteCache::Gray(Color c) {
+    float l = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
+    return {l, l, l, c.a};
+}
+
+SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int w, int h, float pxPerRef, bool gray) {
     if (!Renderer::IsReady() || w <= 0 || h <= 0) return nullptr;
-    Key key{sprite.uid, w, h, static_cast<int>(std::lround(pxPerRef * 64.0f))};
+    Key key{sprite.uid, w, h, static_cast<int>(std::lround(pxPerRef * 64.0f)), gray};
     auto it = s_Entries.find(key);
     if (it != s_Entries.end()) {
         it->second.lastUsed = Renderer::FrameIndex();
@@ -184,6 +204,7 @@ SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int w, int h, float 
     Entry e;
     e.lastUsed = Renderer::FrameIndex();
     if (SDL_Surface* s = Rasterise(sprite, w, h, pxPerRef)) {
+        if (gray) Desaturate(s);
         // Find the band of rows where every pixel is opaque.
         const auto* px = static_cast<const uint32_t*>(s->pixels);
         int stride = s->pitch / 4;
@@ -213,14 +234,19 @@ SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int w, int h, float 
     return &(s_Entries[key] = e);
 }
 
-SDL_Texture* SpriteCache::Get(const Sprite& sprite, int w, int h, float pxPerRef) {
-    Entry* e = Find(sprite, w, h, pxPerRef);
+SDL_Texture* SpriteCache::Get(const Sprite& sprite, int w, int h, float pxPerRef, bool gray) {
+    Entry* e = Find(sprite, w, h, pxPerRef, gray);
     return e ? e->texture : nullptr;
 }
 
-void SpriteCache::Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint) {
-    Entry* e = Find(sprite, w, h, pxPerRef);
+void SpriteCache::Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint, bool gray,
+                       bool flipX, bool flipY) {
+    Entry* e = Find(sprite, w, h, pxPerRef, gray);
     if (!e || !e->texture) return;
+    if (flipX || flipY) {
+        Renderer::DrawTexture(e->texture, x, y, static_cast<float>(w), static_cast<float>(h), tint, 0.0f, flipX, flipY);
+        return;
+    }
     int band = e->opaqueBottom - e->opaqueTop;
     if (tint.a < 1.0f || band < 16) {
         Renderer::DrawTexture(e->texture, x, y, static_cast<float>(w), static_cast<float>(h), tint);

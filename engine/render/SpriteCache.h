@@ -18,11 +18,17 @@ namespace eng {
 class SpriteCache {
 public:
     // Texture of the sprite drawn at w x h screen pixels; pxPerRef scales radii and borders.
-    static SDL_Texture* Get(const Sprite& sprite, int w, int h, float pxPerRef);
+    // gray: the picture in greys by luminance (cached apart from the coloured one).
+    static SDL_Texture* Get(const Sprite& sprite, int w, int h, float pxPerRef, bool gray = false);
     // Draws the sprite at w x h pixels with its top-left at (x, y). Opaque rows (panel and
     // button interiors, backgrounds) are copied without blending, which the software renderer
-    // does several times faster.
-    static void Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint);
+    // does several times faster. flipX/flipY mirror it inside that box.
+    static void Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint,
+                     bool gray = false, bool flipX = false, bool flipY = false);
+    // Replaces every pixel of an ARGB8888 surface by its luminance grey, keeping alpha.
+    static void Desaturate(SDL_Surface* surface);
+    // The luminance grey of a colour, keeping alpha.
+    static Color Gray(Color c);
     // A new surface (caller frees) with the sprite drawn at w x h; null when it cannot be drawn.
     static SDL_Surface* Rasterise(const Sprite& sprite, int w, int h, float pxPerRef);
     // The 136 px colour glyph of an emoji text (owned by the cache), or null.
@@ -40,8 +46,8 @@ private:
         int opaqueTop = 0; // rows [opaqueTop, opaqueBottom) are fully opaque
         int opaqueBottom = 0;
     };
-    using Key = std::tuple<uint64_t, int, int, int>;
-    static Entry* Find(const Sprite& sprite, int w, int h, float pxPerRef);
+    using Key = std::tuple<uint64_t, int, int, int, bool>;
+    static Entry* Find(const Sprite& sprite, int w, int h, float pxPerRef, bool gray);
     static inline std::map<Key, Entry> s_Entries;
     static inline std::map<std::string, SDL_Surface*> s_Emoji;
     static inline std::map<std::string, SDL_Surface*> s_Images;

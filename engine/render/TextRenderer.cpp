@@ -289,16 +289,23 @@ TextLayout TextRenderer::Layout(const std::string& text, const TextStyle& style,
     return out;
 }
 
-void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha) {
+void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha, bool flipX, bool flipY, float boxW,
+                        float boxH) {
     if (!Renderer::IsReady() || alpha <= 0.0f) return;
+    // A glyph picture at (gx, gy) of size (w, h) inside the box, mirrored when asked.
+    auto put = [&](SDL_Texture* tex, float gx, float gy, int w, int h, Color c) {
+        float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        if (flipX) gx = boxW - gx - fw;
+        if (flipY) gy = boxH - gy - fh;
+        Renderer::DrawTexture(tex, x + gx, y + gy, fw, fh, c, 0.0f, flipX, flipY);
+    };
     if (layout.outlinePx > 0) {
         Color oc = layout.outlineColor;
         for (const auto& g : layout.glyphs) {
             if (g.emoji || g.codepoint == ' ') continue;
             const GlyphTex& t = Glyph(g.codepoint, layout.pixelSize, g.bold, layout.outlinePx, false);
-            Renderer::DrawTexture(t.texture, x + g.x - layout.outlinePx, y + g.y - layout.outlinePx,
-                                  static_cast<float>(t.w), static_cast<float>(t.h),
-                                  Color(oc.r, oc.g, oc.b, oc.a * alpha * g.color.a));
+            put(t.texture, g.x - layout.outlinePx, g.y - layout.outlinePx, t.w, t.h,
+                Color(oc.r, oc.g, oc.b, oc.a * alpha * g.color.a));
         }
     }
     for (const auto& g : layout.glyphs) {
@@ -306,7 +313,7 @@ void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha)
         const GlyphTex& t = Glyph(g.codepoint, layout.pixelSize, g.bold, 0, g.emoji);
         Color c = g.emoji ? Color(1, 1, 1, g.color.a) : g.color;
         c.a *= alpha;
-        Renderer::DrawTexture(t.texture, x + g.x, y + g.y, static_cast<float>(t.w), static_cast<float>(t.h), c);
+        put(t.texture, g.x, g.y, t.w, t.h, c);
     }
 }
 

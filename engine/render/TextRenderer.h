@@ -64,8 +64,10 @@ public:
     // Lays text out in a box of rectW x rectH pixels; pxPerUnit converts the style's sizes.
     static TextLayout Layout(const std::string& text, const TextStyle& style, float rectW, float rectH,
                              float pxPerUnit);
-    // Draws a layout with its box's top-left at (x, y) screen pixels.
-    static void Draw(const TextLayout& layout, float x, float y, float alpha);
+    // Draws a layout with its box's top-left at (x, y) screen pixels. flipX/flipY mirror the
+    // text about the centre of its boxW x boxH box.
+    static void Draw(const TextLayout& layout, float x, float y, float alpha, bool flipX = false, bool flipY = false,
+                     float boxW = 0.0f, float boxH = 0.0f);
     // Size the text needs without wrapping, in the style's units.
     static Vec2 Measure(const std::string& text, const TextStyle& style);
 

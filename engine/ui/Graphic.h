@@ -1,6 +1,6 @@
-// Base of visible UI elements (images, texts): a colour, whether pointer raycasts may hit it,
-// and a state tint that selectables set for their pressed and disabled looks. Drawn by the
-// canvas with its frame in canvas units. Component; main thread only.
+// Base of visible UI elements (images, texts): a colour, whether pointer raycasts may hit it, a
+// mirror switch per axis, and a state tint that selectables set for their pressed and disabled
+// looks. Drawn by the canvas with its frame in canvas units. Component; main thread only.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
@@ -22,6 +22,9 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Mirrors the drawing about the centre of the element's rectangle (mirror modifiers set it).
+    bool flipHorizontal = false;
+    bool flipVertical = false;
     Color GetStateTint() const { return m_StateTint; }
     void SetStateTint(Color c) { m_StateTint = c; }
     Color DrawColor(float alpha) const {

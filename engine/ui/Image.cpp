@@ -18,6 +18,7 @@ void Image::SetNativeSize() {
 void Image::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
     Color c = DrawColor(ctx.alpha);
     if (c.a <= 0.0f) return;
+    if (grayscale) c = SpriteCache::Gray(c);
     Rect r = canvasRect;
     const auto& sp = ActiveSprite();
     if (sp && preserveAspect && sp->size.x > 0 && sp->size.y > 0) {
@@ -38,6 +39,9 @@ void Image::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
             clip.height = px.height * f;
             if (fillOrigin == 0) clip.y = px.y + px.height - clip.height; // grows up from the bottom
         }
+        // A mirrored bar fills from the mirrored side.
+        if (flipHorizontal) clip.x = 2 * px.x + px.width - clip.x - clip.width;
+        if (flipVertical) clip.y = 2 * px.y + px.height - clip.y - clip.height;
         Renderer::PushClip(clip.x, clip.y, clip.width, clip.height);
     }
     if (!sp) {
@@ -49,7 +53,7 @@ void Image::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
         float pxPerRef = type == ImageType::Simple && sp->size.x > 0 ? px.width / sp->size.x : ctx.scale;
         if (type == ImageType::Simple && sp->source == SpriteSource::Shape)
             pxPerRef = std::min(px.width / sp->size.x, px.height / sp->size.y);
-        SpriteCache::Draw(*sp, w, h, pxPerRef, px.x, px.y, c);
+        SpriteCache::Draw(*sp, w, h, pxPerRef, px.x, px.y, c, grayscale, flipHorizontal, flipVertical);
     }
     if (filled) Renderer::PopClip();
 }

@@ -21,6 +21,8 @@ public:
     float fillAmount = 1.0f;
     int fillOrigin = 0; // 0: left/bottom, 1: right/top
     bool preserveAspect = false;
+    // Draws the picture and its colour in greys (by luminance), e.g. for locked or unavailable items.
+    bool grayscale = false;
 
     const std::shared_ptr<Sprite>& ActiveSprite() const { return overrideSprite ? overrideSprite : sprite; }
     // Sizes the rectangle to the sprite's native size.

@@ -20,7 +20,7 @@ void Text::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
         m_Dirty = false;
     }
     Color tint = DrawColor(ctx.alpha);
-    TextRenderer::Draw(m_Layout, px.x, px.y, tint.a);
+    TextRenderer::Draw(m_Layout, px.x, px.y, tint.a, flipHorizontal, flipVertical, px.width, px.height);
 }
 
 } // namespace eng

@@ -28,8 +28,8 @@
 #include "game/room/pop/XGamePopRoomStart.h"
 #include "game/room/pop/XGamePopTeacherLottery.h"
 #include "game/room/pop/XGamePopToken.h"
-#include "game/room/state/XRoomNormalState.h"
 #include "game/room/spawn/XSpawnMonster.h"
+#include "game/room/state/XRoomNormalState.h"
 #include "game/room/state/XRoomRenovateState.h"
 #include "game/ui/XUIDefine.h"
 #include "game/userdata/XMainDataMgr.h"
@@ -50,7 +50,18 @@ XGameManager::~XGameManager() {
     Listen(false);
     if (m_GamePopLogic) m_GamePopLogic->Stop();
     if (m_Fsm) m_Fsm->Destroy();
+    // Objects that call back into the manager go while every member still exists: monsters
+    // before their desks, spawners before the desk manager they free desks in.
+    if (m_RoomCharacterMgr) m_RoomCharacterMgr->Clear();
+    m_SpawnMonster.reset();
+    m_SpawnGold.reset();
+    m_SpawnItemFly.reset();
+    m_RoomCharacterMgr.reset();
     for (auto& [type, piece] : m_Furnitures) piece->Destroy();
+    m_Furnitures.clear();
+    for (auto& [type, teacher] : m_BooKRDTeachers) teacher->Destroy();
+    m_BooKRDTeachers.clear();
+    m_ClassroomDeskMgr.reset();
 }
 
 void XGameManager::Init() {

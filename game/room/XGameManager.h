@@ -1,9 +1,7 @@
-// The room's owner for the whole process: the furniture pieces by slot type, the teachers at the
-// office desks, the classroom desk manager, the monsters by desk, the monster, gold and reward
-// spawners, the start-up pop-up queue and the room's own machine (0 normal, 1 renovation). Init
-// runs once at launch; Start runs on every load of the room scene and first drops what the
-// previous scene held. It reacts to game events and never changes player data itself.
-// Singleton; main thread only.
+// The room's owner for the whole process: furniture by slot, teachers at office desks, the desk
+// manager, monsters, the three spawners, the start-up pop-up queue and the room's machine (0
+// normal, 1 renovation). Init once at launch; Start on every room-scene load, dropping what the
+// previous scene held. Never changes player data. Singleton; main thread only.
 #pragma once
 
 #include <map>

@@ -7,6 +7,10 @@
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/ui/VLUIVo.h"
+#include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/main/XGameUICtrl.h"
+#include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/ui/renovate/XRoomRenovateUICtrl.h"
 
 namespace {
 
@@ -18,7 +22,12 @@ template <typename TCtrl> Creator Make() {
 
 // One row per built screen, ascending by id. Each screen adds its row when it is written.
 const std::vector<std::pair<int32_t, Creator>>& Rows() {
-    static const std::vector<std::pair<int32_t, Creator>> rows = {};
+    static const std::vector<std::pair<int32_t, Creator>> rows = {
+        {XUIDefine::GameUI, Make<XGameUICtrl>()},
+        {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
+        {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
+        {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
+    };
     return rows;
 }
 

@@ -19,7 +19,8 @@ void XClassroomDesk::Init() {
 void XClassroomDesk::Destroy() {
     m_Monster = nullptr;
     if (XGameManager::Exists()) {
-        if (XClassroomDeskMgr* mgr = XGameManager::SP()->ClassroomDeskMgr()) mgr->RemoveClassroomDesk(m_Vo->Type(), this);
+        if (XClassroomDeskMgr* mgr = XGameManager::SP()->ClassroomDeskMgr())
+            mgr->RemoveClassroomDesk(m_Vo->Type(), this);
     }
     XNormalFurniture::Destroy();
 }

@@ -76,8 +76,7 @@ void XFurnitureDecorators::DecorateFurniture(eng::GameObject* root, const json& 
     root->AddComponent<XFurnitureBehaviour>()->SetUp(upgrade, touch);
 }
 
-void XFurnitureDecorators::DecorateClassroomDesk(eng::GameObject* root, const json& figure,
-                                                 const std::string& source) {
+void XFurnitureDecorators::DecorateClassroomDesk(eng::GameObject* root, const json& figure, const std::string& source) {
     DecorateFurniture(root, figure, source);
     eng::GameObject* book = Child(root, "book");
     if (!book) return;

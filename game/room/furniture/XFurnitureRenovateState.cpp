@@ -50,6 +50,6 @@ void XFurnitureRenovateState::onUpdateFurnitureUpgrade(const VLArgs&) { m_IsDirt
 void XFurnitureRenovateState::onClickFurniture() {
     XFurniture* piece = Piece();
     if (!piece || !VLEventManager::Exists()) return;
-    VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow,
-                                       VLArgs::Of(XUIDefine::FurniturePanel, static_cast<int32_t>(piece->Vo()->Type())));
+    VLEventManager::SP()->ExecuteEvent(
+        VLUIEvent::UIShow, VLArgs::Of(XUIDefine::FurniturePanel, static_cast<int32_t>(piece->Vo()->Type())));
 }

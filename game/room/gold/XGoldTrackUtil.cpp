@@ -99,9 +99,10 @@ void XGoldTrackUtil::CalculateCubicBezierCurve(eng::Vec2 start, eng::Vec2 end, C
         const bool in1 = edge.IsInside(hit.points[1]);
         eng::Vec2 picked = edge.m_PointB;
         if (in0 && in1) {
-            picked = eng::Vec2::Distance(hit.points[0], edge.m_PointB) >= eng::Vec2::Distance(hit.points[1], edge.m_PointB)
-                         ? hit.points[0]
-                         : hit.points[1];
+            picked =
+                eng::Vec2::Distance(hit.points[0], edge.m_PointB) >= eng::Vec2::Distance(hit.points[1], edge.m_PointB)
+                    ? hit.points[0]
+                    : hit.points[1];
         } else if (in0) {
             picked = hit.points[0];
         } else if (in1) {

@@ -36,8 +36,7 @@ public:
     static void CalculateCubicBezierCurve(eng::Vec2 start, eng::Vec2 end, CubicBezierCurve& curve);
     // Crossings of the infinite line through the segment's points with the circle; two points
     // come with the +sqrt root first.
-    static Intersection getInsertPointBetweenCircleAndLine(const LineSegment& segment, eng::Vec2 centre,
-                                                           float radius);
+    static Intersection getInsertPointBetweenCircleAndLine(const LineSegment& segment, eng::Vec2 centre, float radius);
 
     static const std::array<LineSegment, 4>& Boundarys() { return m_Boundarys; }
     static float StartPointCtrlAngle() { return m_StartPointCtrlAngle; }

@@ -24,8 +24,10 @@
 #include "game/room/XGameBehaviour.h"
 #include "game/room/XGameManager.h"
 #include "game/room/furniture/XFurnitureFactroy.h"
+#include "game/room/monster/XMonsterFactroy.h"
 #include "game/room/scene/XFigurePrefabs.h"
 #include "game/room/scene/XRoomScene.h"
+#include "game/room/spawn/XMonsterRandom.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XMainDataMgr.h"
@@ -56,6 +58,8 @@ protected:
         BeforeData();
         XDataManager::SP()->Init(nullptr, m_Dir.Str());
         XFurnitureFactroy::Init();
+        XMonsterFactroy::Init();
+        XMonsterRandom::SP()->Init();
         XGameManager::SP()->Init();
         VLEventManager::SP()->AddEvent("VLUIShow", VLEventHandler(this, &RoomFixture::OnUI), this);
         VLEventManager::SP()->AddEvent("VLUIHide", VLEventHandler(this, &RoomFixture::OnUI), this);
@@ -91,8 +95,10 @@ protected:
     void Send(XEvent e, const VLArgs& a = VLArgs()) { XEventManager::SendEvent(e, a); }
     // Records every send of a game event.
     void Record(XEvent e) {
-        XEventManager::AddEvent(
-            XEventManager::XEventHandler::FromLambda([this, e](const VLArgs& a) { m_Events.push_back({e, a}); }), e);
+        XEventManager::AddEvent(XEventManager::XEventHandler::FromLambda([this, e](const VLArgs& a) {
+                                    m_Events.push_back({e, a});
+                                }),
+                                e);
     }
     int Count(XEvent e) const {
         int n = 0;

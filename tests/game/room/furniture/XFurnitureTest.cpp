@@ -82,6 +82,10 @@ TEST_F(XFurnitureTest, AnEmptySpotShowsAndTakesTapsOnlyInRenovation) {
     EXPECT_EQ(late->FSM()->CurStateID(), 1);
     EXPECT_TRUE(late->GameObject()->IsActiveSelf());
     EXPECT_TRUE(Touch(10101)->RaycastTarget());
+    // The desk it replaced ended its machine in renovation: its gold handler went with it, so a
+    // gold change now reaches only live pieces.
+    XMainDataMgr::MainUD()->CalculateGold(1);
+    Frames(1);
 
     Send(XEvent::Room_ExiteRenovate);
     Frames(2);

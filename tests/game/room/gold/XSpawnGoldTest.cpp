@@ -8,10 +8,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/audio/VLAudioManager.h"
 #include "game/room/XObjectTouchHandle.h"
+#include "game/room/gold/GoldFixture.h"
 #include "game/room/gold/XFurnitureGoldBehaviour.h"
 #include "game/room/gold/XObjectTweenFly.h"
 #include "game/room/gold/XSpawnGold.h"
-#include "game/room/gold/GoldFixture.h"
 
 namespace {
 
@@ -48,10 +48,10 @@ TEST(XSpawnGoldCountTest, AmountsSplitIntoBigMiddleAndSmallCoins) {
         XSpawnGold::CoinCounts expect;
     };
     const Case cases[] = {
-        {50, {0, 0, 1}},     {500, {0, 0, 5}},     {999, {0, 0, 10}},    {100, {0, 0, 1}},
-        {1000, {0, 1, 4}},   {10000, {1, 0, 4}},   {12345, {1, 1, 4}},   {7801, {0, 3, 9}},
-        {3333, {0, 1, 4}},   {3334, {0, 2, 4}},    {6667, {0, 3, 7}},    {20500, {1, 0, 5}},
-        {101, {0, 0, 2}},    {1, {0, 0, 1}},       {0, {0, 0, 0}},       {-40, {0, 0, 0}},
+        {50, {0, 0, 1}},   {500, {0, 0, 5}},   {999, {0, 0, 10}},  {100, {0, 0, 1}},
+        {1000, {0, 1, 4}}, {10000, {1, 0, 4}}, {12345, {1, 1, 4}}, {7801, {0, 3, 9}},
+        {3333, {0, 1, 4}}, {3334, {0, 2, 4}},  {6667, {0, 3, 7}},  {20500, {1, 0, 5}},
+        {101, {0, 0, 2}},  {1, {0, 0, 1}},     {0, {0, 0, 0}},     {-40, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         const auto got = XSpawnGold::CountCoins(c.gold);
@@ -139,7 +139,7 @@ TEST_F(XSpawnGoldTest, ATapDuringTheStaggerFliesShownCoinsDropsTheRestAndCollect
     const int64_t goldBefore = Main().Gold();
     m_Spawn->Spawn(DESK, 999); // 10 small coins, starting 0.2 s apart
     m_Spawn->Spawn(DESK + 1, 500);
-    Seconds(0.7f);             // coins 0-3 shown (0 has landed), 4-9 still waiting
+    Seconds(0.7f); // coins 0-3 shown (0 has landed), 4-9 still waiting
     auto coins = m_Spawn->Coins(DESK);
     ASSERT_EQ(coins.size(), 10u);
     ASSERT_TRUE(coins[0].tappable);

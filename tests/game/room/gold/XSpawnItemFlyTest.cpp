@@ -83,6 +83,13 @@ TEST_F(XSpawnItemFlyTest, AMissingTargetIsAnErrorAndNothingFlies) {
     EXPECT_EQ(Flights()[0]->Curve().P3(), eng::Vec3(1, 1, 0));
 }
 
+TEST_F(XSpawnItemFlyTest, ScreenPixelsFromTheBottomLeftMapToTheWorldThroughTheMainCamera) {
+    EXPECT_EQ(XSpawnItemFly::ScreenToWorld({320, 568}), eng::Vec3(0, 0, 0));
+    const eng::Vec3 w = XSpawnItemFly::ScreenToWorld({420, 668}); // one unit right and up
+    EXPECT_NEAR(w.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(w.y, 1.0f, 1e-4f);
+}
+
 TEST_F(XObjectTweenFlyTest, FollowsTheCurveForOneSecondAndEndsAtTheTarget) {
     XItemFly item(XSpawnItemFly::ITEM_FLY_ASSET);
     item.ChangeItemSprite("WPrestige");

@@ -1,0 +1,17 @@
+#include "game/ui/neterror/XNetErrorPanelCtrl.h"
+
+#include "engine/ui/Button.h"
+#include "game/launch/LaunchBehaviour.h"
+
+XNetErrorPanelCtrl::XNetErrorPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XNetErrorPanel::RegisterTemplate(); }
+
+void XNetErrorPanelCtrl::created() {
+    GetView()->ConfirmBtn()->AddListener([this] { ClickConfirm(); });
+}
+
+void XNetErrorPanelCtrl::ClickConfirm() {
+    // Hidden before the request starts: a request that fails at once shows the panel again
+    // through the completion handler, and must not be hidden right after by this click.
+    VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIHide, VLArgs::Of(m_uivo.UIID));
+    LaunchBehaviour::Retry();
+}

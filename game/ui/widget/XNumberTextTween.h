@@ -1,0 +1,60 @@
+// A text that counts to its number instead of jumping (gold totals, rewards). Additions either
+// start counting at once or wait under a tween id until PlayTween(id), e.g. until flying coins
+// arrive. One float tween per text is created on first use and re-aimed from the displayed value
+// for every later change. Component on the text's object; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/ValueTween.h"
+
+namespace eng {
+class Text;
+}
+
+class XNumberTextTween : public eng::Component {
+public:
+    static constexpr float DURATION = 0.5f;
+    static constexpr int32_t NO_TWEEN_ID = -1;
+
+    struct GoldTextTweenVo {
+        int32_t Num = 0;
+        int32_t RealNum = 0; // kept with the record, not used for counting
+        int32_t TweenID = 0;
+    };
+
+    // A fresh id for a delayed addition.
+    static int32_t TweenID();
+    static void ResetTweenIDs() { m_TweenID = 0; }
+
+    int32_t Value() const { return m_Num; }
+    // Shows the value at once and makes it the target (a running count stops).
+    void SetValue(int32_t value);
+    int32_t EndValue() const { return m_EndValue; }
+
+    // tweenID -1: count from the displayed value to the target plus num now; otherwise wait for
+    // PlayTween(tweenID).
+    void AddNumber(int32_t num, int32_t realNum, int32_t tweenID);
+    // Starts the waiting addition with that id; nothing for an unknown id.
+    void PlayTween(int32_t tweenID);
+    size_t PendingCount() const { return m_GoldQueue.size(); }
+    // The one count tween (null before the first count).
+    const std::shared_ptr<eng::FloatTween>& Tween() const { return m_Tween; }
+
+    eng::Text* GetText() const;
+
+private:
+    void TweenNumber(float from, float to);
+    void Show(int32_t value);
+
+    static inline int32_t m_TweenID = 0;
+    mutable eng::Ref<eng::Text> m_Text;
+    std::list<GoldTextTweenVo> m_GoldQueue;
+    int32_t m_Num = 0;
+    int32_t m_EndValue = 0;
+    std::shared_ptr<eng::FloatTween> m_Tween;
+};
