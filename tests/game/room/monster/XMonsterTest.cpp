@@ -192,6 +192,24 @@ TEST_F(XMonsterTest, AWalkingMonsterStopsForRenovationWalksOnAndSitsOnce) {
     EXPECT_EQ(Count(XEvent::UD_MonsterSitDesk), 1);
 }
 
+TEST_F(XMonsterTest, ReloadingTheRoomDropsTheOldMonstersAndSeatsTheSavedOnesAgain) {
+    XMonster* star = SeatedMonster(10026, DESK, 0); // with a classroom skill running per frame
+    Frames(2);
+    ASSERT_EQ(star->CurStateID(), XMonsterSitState::ID);
+    ASSERT_TRUE(eng::SceneManager::LoadScene(XRoomScene::NAME));
+    Frames(3);
+    ASSERT_EQ(Characters()->MonsterCount(), 1u);
+    XMonster* again = Characters()->GetDeskMonster(DESK);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->MonsterBehaviour(), nullptr);
+    EXPECT_EQ(again->Vo()->ID(), 10026);
+    EXPECT_EQ(again->CurStateID(), XMonsterSitState::ID);
+    EXPECT_EQ(GM()->GetClassroomDesk(DESK)->Monster(), again);
+    EXPECT_EQ(again->Position(), GM()->GetClassroomDesk(DESK)->MonsterPosition());
+    Frames(5);
+    EXPECT_EQ(again->AttrMgr()->GetValue(XShareAttr::ZhaoRenYanValue), 2000);
+}
+
 TEST_F(XMonsterTest, AnUnknownMonsterIdFailsBeforeTheRoomTablesChange) {
     EXPECT_THROW(XMonsterFactroy::CreateWalkMonster(4242, DESK), std::invalid_argument);
     EXPECT_THROW(XMonsterFactroy::CreateSitMonster(4242, DESK), std::invalid_argument);
