@@ -84,6 +84,12 @@ void XMonster::Destroy() {
     }
     if (m_BuffSystem) XBuffManager::DestroyBuffSystem(m_BuffSystem);
     m_BuffSystem = nullptr;
+    // The scene object lives to the end of the frame; nothing on it may call back into this one.
+    if (XMonsterBehaviour* b = m_MonsterBehaviour.Get()) {
+        b->SetClickEvent(nullptr);
+        b->SetPathEndEvent(nullptr);
+        b->PathCanMove(false);
+    }
     if (eng::GameObject* go = m_GameObject.Get()) eng::Destroy(go);
     m_GameObject = nullptr;
     m_MonsterBehaviour = nullptr;
