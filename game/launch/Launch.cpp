@@ -7,13 +7,17 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/autoplay/XAutoPlay.h"
 #include "game/config/XAtlasManager.h"
 #include "game/config/XDBConfigManager.h"
 #include "game/event/XEventManager.h"
 #include "game/launch/LaunchBehaviour.h"
+#include "game/room/XGameManager.h"
 #include "game/room/buff/XBuffFactroy.h"
 #include "game/room/buff/XBuffManager.h"
 #include "game/room/buff/XSkillFactroy.h"
+#include "game/room/furniture/XFurnitureFactroy.h"
+#include "game/room/monster/XMonsterFactroy.h"
 #include "game/room/scene/XRoomScene.h"
 #include "game/ui/XUIDefine.h"
 
@@ -36,11 +40,16 @@ void Launch::StartUp() {
     // Single touch and the JSON mapping are properties of our own input module and record field
     // tables; nothing to switch here.
     XEventManager::Init(XEvent::MaxNum);
+    XFurnitureFactroy::Init();
     XSkillFactroy::Init();
     XBuffFactroy::Init();
     XUIDefine::Init();
     XDBConfigManager::Init();
     XBuffManager::SP()->Init();
     XAtlasManager::SP()->Init();
+    // Monster figures, the gain text template and the seat lookup of the attracting skill.
+    XMonsterFactroy::Init();
+    XGameManager::SP()->Init();
+    XAutoPlay::StartIfEnabled();
     eng::Log::Info("launch: game managers initialised");
 }

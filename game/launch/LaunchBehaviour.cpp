@@ -10,6 +10,8 @@
 #include "framework/director/VLRoutineManager.h"
 #include "framework/event/VLEventManager.h"
 #include "game/launch/AppLoad.h"
+#include "game/room/XGameManager.h"
+#include "game/room/spawn/XMonsterRandom.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/rule/XEconomySetup.h"
 #include "game/userdata/time/XTimeManager.h"
@@ -56,8 +58,9 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     // A retry answered after an earlier success must not load the player data twice.
     if (s_DataReady) return;
     XEconomySetup::Install();
-    XDataManager::SP()->Init(nullptr);
+    XDataManager::SP()->Init(XGameManager::SP());
     XDataManager::SP()->CalculateTimeData();
+    XMonsterRandom::SP()->Init();
     s_DataReady = true;
     s_NetworkError = false;
     SendUI("VLUIShow", UI_TOAST);

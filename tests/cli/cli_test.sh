@@ -35,6 +35,31 @@ case "$case_name" in
     "$bin" --frames -3 >"$work/out" 2>&1
     code=$?; [ $code -eq 2 ] || fail "bad usage exit code $code, expected 2"
     ;;
+  autoplay_600)
+    # Ten simulated minutes of the bot against our own time service (HTTPS, a throw-away
+    # certificate): the game must end cleanly with gold earned and several monsters met.
+    timed="$(dirname "$bin")/monsterschool-timed"
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost \
+      -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/cert.pem" \
+      >/dev/null 2>&1 || fail "openssl could not make a certificate"
+    "$timed" --listen 127.0.0.1:0 --cert "$work/cert.pem" --key "$work/key.pem" >"$work/timed.out" 2>&1 &
+    timed_pid=$!
+    trap 'kill $timed_pid 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 50); do grep -q serving "$work/timed.out" && break; sleep 0.1; done
+    url="$(sed -n 's/^monsterschool-timed: serving //p' "$work/timed.out")"
+    [ -n "$url" ] || fail "the time service did not start: $(cat "$work/timed.out")"
+    "$bin" --headless --autoplay --seconds 600 --fixed-dt 0.033 --screenshot "$work/room.png@590" \
+      --data-dir "$work/data" --time-url "$url" --time-ca "$work/cert.pem" >"$work/out" 2>&1
+    code=$?; [ $code -eq 0 ] || fail "exit code $code"
+    ! grep -q "\[ERROR\]" "$work/out" || fail "errors in the log"
+    [ -s "$work/room.png" ] || fail "no screenshot at 590 s"
+    "$bin" save summary --data-dir "$work/data" >"$work/summary" 2>&1 || fail "save summary failed"
+    cat "$work/summary"
+    gold=$(sed -n 's/^gold: //p' "$work/summary"); met=$(sed -n 's/^monsters met: //p' "$work/summary")
+    [ "${gold:-0}" -gt 0 ] || fail "no gold after ten minutes: $(cat "$work/summary")"
+    [ "${met:-0}" -ge 4 ] || fail "fewer than 4 monsters met: $(cat "$work/summary")"
+    grep -q "autoplay: [1-9][0-9]* monster taps, [1-9][0-9]* coin collections" "$work/out" || fail "the bot did not play"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "ok: $case_name"

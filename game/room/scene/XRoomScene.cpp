@@ -106,13 +106,14 @@ void XRoomScene::Build(eng::Scene&) {
         tags.push_back(anchor->AddComponent<XFurnitureTag>(s.type));
     }
 
-    // The HUD counters sit at the top of the view; rewards fly there.
+    // Rewards fly to the HUD's gold and prestige icons at the top and to its "more" button (the
+    // material list) at the bottom, at the reference resolution.
     const char* flyTags[] = {"GoldFly", "PrestigeFly", "ItemFly"};
-    const float flyX[] = {-2.2f, -0.4f, 2.4f};
+    const eng::Vec2 flyAt[] = {{-2.68f, 5.08f}, {-0.56f, 5.08f}, {2.46f, -4.62f}};
     for (int i = 0; i < 3; ++i) {
         auto* fly = eng::GameObject::Create(flyTags[i], cam);
         fly->SetTag(flyTags[i]);
-        fly->GetTransform()->SetLocalPosition({flyX[i], 5.2f, 0});
+        fly->GetTransform()->SetLocalPosition({flyAt[i].x, flyAt[i].y, 0});
     }
 
     // The walkable floor of the classroom: 0.2-unit cells from the floor line down.

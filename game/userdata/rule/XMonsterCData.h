@@ -25,6 +25,8 @@ public:
               std::shared_ptr<XRoomFurniturePo> furniturePo);
 
     const XAttackResultVo& TouchAttack();
+    // The outcome of the last tap (level and gold), for the tap effects.
+    const XAttackResultVo& LastAttack() const { return m_AttackResultVo; }
     // Seconds studied so far.
     int64_t CurTime() const;
 

@@ -96,9 +96,19 @@ public:
         TapScreenTopLeft(topLeft);
     }
     void TapScreenTopLeft(eng::Vec2 topLeft) {
+        QueueTapWorldAtScreen(topLeft);
+        Frames(3);
+    }
+    // Only queues the press (next frame) and the release with its click (the frame after), for a
+    // test that steps those frames itself.
+    static void QueueTapWorld(eng::Vec3 world) {
+        eng::Camera* cam = eng::Camera::Main();
+        ASSERT_NE(cam, nullptr);
+        QueueTapWorldAtScreen(cam->View().WorldToScreen({world.x, world.y}));
+    }
+    static void QueueTapWorldAtScreen(eng::Vec2 topLeft) {
         eng::CameraView v = eng::Camera::Main()->View();
         eng::InputSimulator::Tap({topLeft.x, v.screenH - topLeft.y});
-        Frames(3);
     }
 
     void Stop() {

@@ -1,18 +1,78 @@
 // The playable room end to end: the real game in this process with a fresh data folder and the
-// time service — monsters come in and sit, taps pay gold, coins fly to the HUD, and a restart in
-// the same folder brings the room back as it was.
+// time service — monsters come in and sit, a tap pays gold into the desk and drops coins, a coin
+// tap flies them to the HUD, and a restart in the same folder brings the room back as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/VLUIMananger.h"
+#include "framework/utility/VLUtility.h"
+#include "game/config/XMonsterVo.h"
 #include "game/room/XGameManager.h"
+#include "game/room/gold/XSpawnGold.h"
+#include "game/room/monster/XMonster.h"
+#include "game/room/monster/XMonsterBehaviour.h"
+#include "game/room/monster/XRoomCharacterMgr.h"
+#include "game/ui/XUIDefine.h"
+#include "game/ui/main/XGameUI.h"
+#include "game/ui/main/XGameUICtrl.h"
 #include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/XMainUD.h"
+#include "game/userdata/XRoomDataMgr.h"
+#include "game/userdata/XRoomPo.h"
+#include "game/userdata/XRoomUD.h"
 #include "game/userdata/rule/XDefine.h"
+#include "game/userdata/rule/XMonsterCData.h"
 #include "timed/GameSession.h"
 
 using namespace timedtest;
 
 namespace {
+constexpr int DESK = 10101; // the one desk a new school owns
+
+XMonster* SeatedMonster() {
+    XRoomCharacterMgr* characters = XGameManager::SP()->RoomCharacterMgr();
+    XMonster* m = characters ? characters->GetDeskMonster(DESK) : nullptr;
+    if (!m || m->CurStateID() != 0 || !m->MonsterCData() || !m->MonsterCData()->IsReady()) return nullptr;
+    // One that still has study time left (a tap may have used it up).
+    return m->MonsterCData()->CurTime() < m->Vo()->Time() ? m : nullptr;
+}
+
+int64_t DeskGold() { return XRoomDataMgr::RoomUD()->GetFurniturePo(DESK)->Gold(); }
+size_t Coins() { return XGameManager::SP()->SpawnGold()->CoinCount(DESK); }
+size_t CoinsFor(int64_t gold) {
+    const XSpawnGold::CoinCounts c = XSpawnGold::CountCoins(gold);
+    return static_cast<size_t>(c.big + c.middle + c.small);
+}
+
+std::string HudGold() {
+    auto* hud = VLUIMananger::SP()->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
+    return hud && hud->GetView() ? hud->GetView()->GoldText()->GetText() : std::string("<no HUD>");
+}
+
+eng::Vec3 SpriteCentre(XMonster* m) {
+    return m->MonsterBehaviour()->Renderer()->GetGameObject()->GetTransform()->GetPosition();
+}
+
+// Taps the seated monster and steps to the frame of the click; false when it did not count.
+bool TapMonster(GameSession& game, XMonster* m, int64_t& tapGold, int64_t& deskBefore, size_t& coinsBefore) {
+    const auto* data = m->MonsterCData().get();
+    GameSession::QueueTapWorld(SpriteCentre(m));
+    for (int frame = 0; frame < 3; ++frame) {
+        deskBefore = DeskGold();
+        coinsBefore = Coins();
+        game.Frames(1);
+        if (DeskGold() != deskBefore) {
+            tapGold = data->LastAttack().Gold;
+            return tapGold > 0;
+        }
+    }
+    return false;
+}
+
 struct Service {
     CertPair cert = MakeCert("room-play");
     timed::Options Opts() {
@@ -24,7 +84,7 @@ struct Service {
 };
 } // namespace
 
-TEST(XPlayableRoomTest, TheRoomSurvivesARestartInTheSameFolder) {
+TEST(XPlayableRoomTest, MonstersStudyTapsPayCoinsFlyAndARestartKeepsTheRoom) {
     Service s;
     RunningService svc(s.Opts());
     auto dir = TempRoot() / "room-play";
@@ -33,9 +93,66 @@ TEST(XPlayableRoomTest, TheRoomSurvivesARestartInTheSameFolder) {
                      s.cert.cert);
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(XGameManager::SP()->FurnitureCount(), 29u);
-    game.Seconds(5);
+    EXPECT_EQ(HudGold(), VLUtility::MoneyToString(XMainDataMgr::MainUD()->Gold()));
+
+    // A monster walks in from the door and takes the desk within a minute.
+    ASSERT_TRUE(game.RunUntil([] { return SeatedMonster() != nullptr; }, 60)) << "no monster sat down in 60 s";
+    XMonster* monster = SeatedMonster();
+    EXPECT_EQ(XRoomDataMgr::RoomUD()->GetMonsterPo(DESK)->MonsterID(), monster->Vo()->ID());
+
+    // A finger on the monster: in the frame of the click the desk gains exactly the tap's gold
+    // and coins for that amount jump out.
+    int64_t tapGold = 0, deskBefore = 0;
+    size_t coinsBefore = 0;
+    ASSERT_TRUE(TapMonster(game, monster, tapGold, deskBefore, coinsBefore)) << "the tap did not reach the monster";
+    EXPECT_EQ(DeskGold(), deskBefore + tapGold);
+    EXPECT_EQ(Coins(), coinsBefore + CoinsFor(tapGold));
+
+    // A finger on a landed coin: every coin of the desk flies to the HUD, and the HUD's gold
+    // goes up by exactly what the desk held in that frame.
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+            for (const auto& c : XGameManager::SP()->SpawnGold()->Coins(DESK))
+                if (c.tappable) return true;
+            return false;
+        },
+        5));
+    for (const auto& c : XGameManager::SP()->SpawnGold()->Coins(DESK)) {
+        if (!c.tappable) continue;
+        GameSession::QueueTapWorld(c.position);
+        break;
+    }
+    const int64_t playerBefore = XMainDataMgr::MainUD()->Gold();
+    int64_t collected = -1;
+    for (int frame = 0; frame < 3 && collected < 0; ++frame) {
+        const int64_t desk = DeskGold();
+        game.Frames(1);
+        if (XMainDataMgr::MainUD()->Gold() != playerBefore) collected = desk;
+    }
+    ASSERT_GT(collected, 0) << "the coin tap collected nothing";
+    EXPECT_EQ(XMainDataMgr::MainUD()->Gold(), playerBefore + collected);
+    EXPECT_EQ(HudGold(), VLUtility::MoneyToString(playerBefore + collected));
+    EXPECT_TRUE(XGameManager::SP()->SpawnGold()->Coins(DESK).empty() || DeskGold() > 0)
+        << "coins left on a desk that holds no gold";
+
+    // One tap ends a beginner's lesson, so: tap the next monster (its gold stays on the desk),
+    // let the one after it sit down, and end the game there; then start it again in the same
+    // folder.
+    ASSERT_TRUE(game.RunUntil([] { return SeatedMonster() != nullptr; }, 90));
+    XMonster* tapped = SeatedMonster();
+    ASSERT_TRUE(TapMonster(game, tapped, tapGold, deskBefore, coinsBefore));
+    ASSERT_TRUE(game.RunUntil([tapped] { return SeatedMonster() && SeatedMonster() != tapped; }, 90));
+    const int monsterID = SeatedMonster()->Vo()->ID();
+    const int64_t waiting = DeskGold();
+    const int64_t goldAtQuit = XMainDataMgr::MainUD()->Gold();
+    ASSERT_GT(waiting, 0);
     game.Restart();
     ASSERT_TRUE(GameSession::InRoom());
-    EXPECT_EQ(XGameManager::SP()->FurnitureCount(), 29u);
-    game.Seconds(2);
+    EXPECT_EQ(XMainDataMgr::MainUD()->Gold(), goldAtQuit);
+    EXPECT_EQ(HudGold(), VLUtility::MoneyToString(goldAtQuit));
+    ASSERT_NE(SeatedMonster(), nullptr) << "the seated monster did not come back";
+    EXPECT_EQ(SeatedMonster()->Vo()->ID(), monsterID);
+    EXPECT_EQ(DeskGold(), waiting);
+    // The coins are rebuilt from the desk's stored gold.
+    EXPECT_EQ(Coins(), CoinsFor(waiting));
 }

@@ -1,0 +1,153 @@
+#include "game/autoplay/XAutoPlay.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/launch/GameSettings.h"
+#include "game/room/XGameManager.h"
+#include "game/room/gold/XFurnitureGoldBehaviour.h"
+#include "game/room/gold/XSpawnGold.h"
+#include "game/room/monster/XMonster.h"
+#include "game/room/monster/XMonsterBehaviour.h"
+#include "game/room/monster/XRoomCharacterMgr.h"
+
+namespace {
+constexpr int FIRST_DESK = 10101;
+constexpr int DESK_COUNT = 6;
+constexpr int SIT_STATE = 0;
+
+bool IsSelfOrChild(eng::GameObject* hit, eng::GameObject* target) {
+    for (eng::Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->GetParent())
+        if (t->GetGameObject() == target) return true;
+    return false;
+}
+} // namespace
+
+void XAutoPlay::StartIfEnabled() {
+    if (!eng::Settings::GetBool(GameSettings::AUTOPLAY, false)) return;
+    auto* go = eng::GameObject::Create("XAutoPlay");
+    eng::SceneManager::DontDestroyOnLoad(go);
+    go->AddComponent<XAutoPlay>();
+}
+
+void XAutoPlay::Start() {
+    s_Stats = Stats{0, 0, 0};
+    SetWantsUpdate(true);
+    eng::Log::Info("autoplay: the bot taps monsters and collects coins");
+}
+
+void XAutoPlay::OnDestroy() {
+    eng::Log::Info("autoplay: {} monster taps, {} coin collections, {} targets out of reach", s_Stats.monsterTaps,
+                   s_Stats.coinTaps, s_Stats.skipped);
+}
+
+void XAutoPlay::Update(float dt) {
+    XGameManager* game = XGameManager::SP();
+    if (!game || !game->GameBehaviour() || game->FsmStateID() != 0 || !eng::Camera::Main()) return;
+    Watch(dt);
+    m_Wait -= dt;
+    if (m_Wait > 0 || !eng::InputSimulator::Idle()) return;
+    m_Wait = TAP_INTERVAL;
+    // Coins first: gold on the floor is gold the player does not have yet.
+    if (!TapCoins()) TapMonster();
+}
+
+std::optional<eng::Vec2> XAutoPlay::Reachable(eng::Vec3 world, const std::function<bool(eng::GameObject*)>& accept) {
+    eng::CameraView view = eng::Camera::Main()->View();
+    eng::Vec2 topLeft = view.WorldToScreen({world.x, world.y});
+    if (topLeft.x < 0 || topLeft.y < 0 || topLeft.x >= view.screenW || topLeft.y >= view.screenH) return std::nullopt;
+    eng::Vec2 injected{topLeft.x, view.screenH - topLeft.y};
+    eng::PointerEventData probe;
+    probe.position = injected;
+    std::vector<eng::RaycastResult> hits;
+    eng::EventSystem::Get().RaycastAll(probe, hits);
+    if (hits.empty() || !accept(hits.front().gameObject)) {
+        ++s_Stats.skipped;
+        return std::nullopt;
+    }
+    return injected;
+}
+
+void XAutoPlay::Watch(float dt) {
+    XRoomCharacterMgr* characters = XGameManager::SP()->RoomCharacterMgr();
+    for (int i = 0; i < DESK_COUNT; ++i) {
+        const int desk = FIRST_DESK + i;
+        XMonster* monster = characters ? characters->GetDeskMonster(desk) : nullptr;
+        if (!monster || monster->CurStateID() != SIT_STATE) {
+            m_SeatedFor.erase(desk);
+            continue;
+        }
+        auto& [who, seconds] = m_SeatedFor[desk];
+        if (who != monster) {
+            who = monster;
+            seconds = 0;
+        }
+        seconds += dt;
+    }
+    XSpawnGold* gold = XGameManager::SP()->SpawnGold();
+    std::map<int, float> lying;
+    if (gold)
+        for (const auto& [desk, coins] : gold->CoinView())
+            for (const XSpawnGold::CoinInfo& coin : coins)
+                if (coin.tappable) {
+                    lying[desk] = m_CoinsLyingFor[desk] + dt;
+                    break;
+                }
+    m_CoinsLyingFor = std::move(lying);
+}
+
+bool XAutoPlay::TapCoins() {
+    XSpawnGold* gold = XGameManager::SP()->SpawnGold();
+    if (!gold) return false;
+    for (const auto& [desk, coins] : gold->CoinView()) {
+        auto lying = m_CoinsLyingFor.find(desk);
+        if (lying == m_CoinsLyingFor.end() || lying->second < COIN_PATIENCE) continue;
+        for (const XSpawnGold::CoinInfo& coin : coins) {
+            if (!coin.tappable) continue;
+            auto at = Reachable(coin.position, [](eng::GameObject* hit) {
+                for (eng::Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->GetParent())
+                    if (t->GetGameObject()->GetComponent<XFurnitureGoldBehaviour>()) return true;
+                return false;
+            });
+            if (!at) continue;
+            eng::InputSimulator::Tap(*at);
+            ++s_Stats.coinTaps;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool XAutoPlay::TapMonster() {
+    XRoomCharacterMgr* characters = XGameManager::SP()->RoomCharacterMgr();
+    if (!characters) return false;
+    for (int i = 0; i < DESK_COUNT; ++i) {
+        int desk = FIRST_DESK + (m_NextDesk + i) % DESK_COUNT;
+        XMonster* monster = characters->GetDeskMonster(desk);
+        if (!monster || monster->CurStateID() != SIT_STATE) continue;
+        auto seated = m_SeatedFor.find(desk);
+        if (seated == m_SeatedFor.end() || seated->second.second < MONSTER_PATIENCE) continue;
+        XMonsterBehaviour* behaviour = monster->MonsterBehaviour();
+        if (!behaviour) continue;
+        eng::GameObject* body = behaviour->GetGameObject();
+        // The middle of the drawn sprite: that is where a player puts a finger.
+        eng::GameObject* sprite = behaviour->Renderer() ? behaviour->Renderer()->GetGameObject() : body;
+        eng::Vec3 p = sprite->GetTransform()->GetPosition();
+        auto at = Reachable(p, [body](eng::GameObject* hit) { return IsSelfOrChild(hit, body); });
+        if (!at) continue;
+        m_NextDesk = (m_NextDesk + i + 1) % DESK_COUNT;
+        eng::InputSimulator::Tap(*at);
+        ++s_Stats.monsterTaps;
+        return true;
+    }
+    return false;
+}
