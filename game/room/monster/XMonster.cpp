@@ -26,6 +26,7 @@
 
 XMonster::XMonster(const XMonsterVo* vo) : m_Vo(vo) {
     if (!vo) throw std::invalid_argument("XMonster: no monster row");
+    m_AssetID = vo->AssetID();
     m_BuffSystem = XBuffManager::CreateBuffSystem(this);
     auto* assets = VLAssetsMananger::SP();
     try {
@@ -74,7 +75,8 @@ void XMonster::Destroy() {
                                    XEvent::Room_ExiteRenovate);
     }
     m_Listening = false;
-    if (m_AssetLoaded && VLAssetsMananger::Exists()) VLAssetsMananger::SP()->ReleaseAsset(m_Vo->AssetID());
+    // The row is not read here: at shutdown the table may be gone before the room.
+    if (m_AssetLoaded && VLAssetsMananger::Exists()) VLAssetsMananger::SP()->ReleaseAsset(m_AssetID);
     m_AssetLoaded = false;
     if (m_Fsm) m_Fsm->Destroy();
     // A classroom-wide skill of a monster that goes while still seated (the room is rebuilt)

@@ -98,6 +98,7 @@ protected:
     eng::Vec3 m_Position;
     float m_Time = 0.0f;
     int32_t m_ClassroomDeskType = 0;
+    int32_t m_AssetID = 0;
     bool m_Listening = false;
     bool m_Destroyed = false;
     bool m_AssetLoaded = false;
