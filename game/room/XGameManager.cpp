@@ -7,8 +7,12 @@
 #include "framework/audio/VLAudioManager.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIEvent.h"
+#include "game/config/XBuffVoCfgMgr.h"
 #include "game/config/XFurnitureVo.h"
 #include "game/config/XFurnitureVoCfgMgr.h"
+#include "game/config/XMonsterVoCfgMgr.h"
+#include "game/config/XSkillVoCfgMgr.h"
+#include "game/config/XTeacherVoCfgMgr.h"
 #include "game/event/XEventManager.h"
 #include "game/room/XFSM.h"
 #include "game/room/XGameBehaviour.h"
@@ -44,7 +48,16 @@ void SendUI(const char* tag, int32_t id) {
 }
 } // namespace
 
-XGameManager::XGameManager() = default;
+XGameManager::XGameManager() {
+    // The room's pieces, teachers, monsters and their buffs and skills keep pointers to rows of
+    // these tables until they are destroyed. Made first, the tables end after the manager when the singletons are ended
+    // in reverse creation order (the launch creates the manager before the tables load).
+    XFurnitureVoCfgMgr::SP();
+    XTeacherVoCfgMgr::SP();
+    XMonsterVoCfgMgr::SP();
+    XSkillVoCfgMgr::SP();
+    XBuffVoCfgMgr::SP();
+}
 
 XGameManager::~XGameManager() {
     Listen(false);
