@@ -12,7 +12,7 @@
 #include "game/room/furniture/XFurnitureBehaviour.h"
 #include "game/userdata/rule/XRuleButtons.h"
 
-XFurniture::XFurniture(const XFurnitureVo& vo) : m_Vo(&vo) {
+XFurniture::XFurniture(const XFurnitureVo& vo) : m_Vo(&vo), m_AssetID(vo.AssetID()) {
     auto* assets = VLAssetsMananger::SP();
     assets->LoadAsset(vo.AssetID());
     auto prefab = assets->GetAsset<VLPrefabAsset>(vo.AssetID());
@@ -38,7 +38,7 @@ void XFurniture::Init() {
 void XFurniture::Destroy() {
     if (m_Destroyed) return;
     m_Destroyed = true;
-    if (VLAssetsMananger::Exists()) VLAssetsMananger::SP()->ReleaseAsset(m_Vo->AssetID());
+    if (VLAssetsMananger::Exists()) VLAssetsMananger::SP()->ReleaseAsset(m_AssetID);
     if (m_Fsm) m_Fsm->Destroy();
     if (eng::GameObject* go = m_GameObject.Get()) eng::Destroy(go);
 }

@@ -47,6 +47,8 @@ protected:
     eng::Ref<eng::GameObject> m_GameObject;
     std::unique_ptr<XFSM> m_Fsm;
     const XFurnitureVo* m_Vo;
+    // Kept apart from the row: a piece may be torn down after the tables are gone (process end).
+    int32_t m_AssetID = 0;
     float m_Quaternion = 0.0f; // the engine's 2D rotation, degrees
     eng::Vec3 m_Position;
     bool m_Destroyed = false;

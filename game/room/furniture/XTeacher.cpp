@@ -9,7 +9,7 @@
 #include "game/config/XTeacherVo.h"
 #include "game/room/furniture/XTeacherBehaviour.h"
 
-XTeacher::XTeacher(const XTeacherVo& vo) : m_Vo(&vo) {
+XTeacher::XTeacher(const XTeacherVo& vo) : m_Vo(&vo), m_AssetID(vo.AssetID()) {
     auto* assets = VLAssetsMananger::SP();
     assets->LoadAsset(vo.AssetID());
     auto prefab = assets->GetAsset<VLPrefabAsset>(vo.AssetID());
@@ -35,7 +35,7 @@ void XTeacher::SetTransform(eng::Vec3 position) {
 void XTeacher::Destroy() {
     if (m_Destroyed) return;
     m_Destroyed = true;
-    if (VLAssetsMananger::Exists()) VLAssetsMananger::SP()->ReleaseAsset(m_Vo->AssetID());
+    if (VLAssetsMananger::Exists()) VLAssetsMananger::SP()->ReleaseAsset(m_AssetID);
     if (eng::GameObject* go = m_GameObject.Get()) eng::Destroy(go);
     m_GameObject = nullptr;
     m_TeacherBehaviour = nullptr;

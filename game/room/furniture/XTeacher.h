@@ -32,6 +32,8 @@ public:
 
 private:
     const XTeacherVo* m_Vo;
+    // Kept apart from the row: a piece may be torn down after the tables are gone (process end).
+    int32_t m_AssetID = 0;
     eng::Ref<XTeacherBehaviour> m_TeacherBehaviour;
     eng::Ref<eng::GameObject> m_GameObject;
     eng::Vec3 m_Position;
