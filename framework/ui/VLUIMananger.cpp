@@ -71,6 +71,8 @@ void VLUIMananger::OnUIShow(const std::string&, const VLArgs& args) {
     std::shared_ptr<VLUIBaseCtrl> keep;
     if (auto* ctrl = Route(args, keep)) {
         if (!ctrl->Show()) ctrl->CreateUI();
+    } else if (m_MissingScreen) {
+        m_MissingScreen(args.GetInt(0));
     }
 }
 

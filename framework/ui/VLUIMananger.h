@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     // Destroys the controller's view and forgets it; nothing for an unknown id.
     void RemoveUICtrl(int32_t uiName);
     VLUIBaseCtrl* GetUICtrl(int32_t uiName) const;
+    // Called with the id when "VLUIShow" names a screen nobody registered (a screen not built
+    // yet): the game tells the player instead of the tap doing nothing. None by default.
+    void SetMissingScreenHandler(std::function<void(int32_t uiName)> handler) { m_MissingScreen = std::move(handler); }
     template <typename T> T* GetUICtrl(int32_t uiName) const { return dynamic_cast<T*>(GetUICtrl(uiName)); }
 
     // Controllers reach this through addDeferredAction. An action already waiting is not added
@@ -54,4 +58,5 @@ private:
     std::vector<Action> m_RequestedWhileRunning;
     bool m_Running = false;
     size_t m_RunIndex = 0;
+    std::function<void(int32_t)> m_MissingScreen;
 };

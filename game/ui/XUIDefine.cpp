@@ -7,6 +7,7 @@
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/ui/VLUIVo.h"
+#include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertUICtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
@@ -36,6 +37,11 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
 void XUIDefine::Init() {
     auto* mgr = VLUIMananger::SP();
     for (const auto& [id, create] : Rows()) mgr->RegisterUICtrl(id, create(VLUIVo::Create(id, false)));
+    // A tap that asks for a screen not built yet (a room piece opening its panel) says so.
+    mgr->SetMissingScreenHandler([](int32_t) {
+        if (XEventManager::IsInitialised())
+            XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(std::string(COMING_SOON)));
+    });
 }
 
 std::vector<int32_t> XUIDefine::RegisteredIDs() {

@@ -37,6 +37,8 @@ public:
     static constexpr int32_t SchoolLevelPanel = 50027;
     static constexpr int32_t RewardedVideoPanel = 50028;
     static constexpr int32_t RewardPanel = 50029;
+    // What a player sees when a button or a room piece asks for a screen that is not built yet.
+    static constexpr const char* COMING_SOON = "即将开放";
 
     // Creates one controller per built screen and registers it, in ascending id order. A screen
     // that is not built yet has no controller; openers answer it with a "coming soon" toast.

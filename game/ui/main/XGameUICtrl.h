@@ -7,12 +7,13 @@
 #include <cstdint>
 
 #include "framework/ui/VLUICtrlTemplate.h"
+#include "game/ui/XUIDefine.h"
 #include "game/ui/main/XGameUI.h"
 
 class XGameUICtrl : public VLUICtrlTemplate<XGameUI> {
 public:
     // What a button of a screen that is not built yet shows instead of opening it.
-    static constexpr const char* COMING_SOON = "即将开放";
+    static constexpr const char* COMING_SOON = XUIDefine::COMING_SOON;
     static constexpr int32_t LAST_SCENE = 1; // the room has two halves, 0 and 1
 
     explicit XGameUICtrl(const VLUIVo& vo);

@@ -412,3 +412,14 @@ TEST_F(VLUIManangerDeferredTest, AThrowingActionKeepsTheBatch) {
 }
 
 } // namespace
+
+TEST_F(VLUIManangerTest, AShowOfAnUnregisteredScreenReachesTheMissingScreenHandlerOnly) {
+    std::vector<int32_t> missing;
+    mgr->SetMissingScreenHandler([&](int32_t id) { missing.push_back(id); });
+    EXPECT_TRUE(Send(VLUIEvent::UIShow, VLArgs::Of(int32_t{50999}, 3)).empty());
+    EXPECT_EQ(missing, std::vector<int32_t>{50999});
+    // Registered screens, and the other tags, never reach it.
+    Send(VLUIEvent::UIShow, VLArgs::Of(A));
+    Send(VLUIEvent::UIHide, VLArgs::Of(int32_t{50999}));
+    EXPECT_EQ(missing, std::vector<int32_t>{50999});
+}

@@ -5,13 +5,25 @@
 
 #include <filesystem>
 
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UITree.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/utility/VLUtility.h"
 #include "game/config/XMonsterVo.h"
 #include "game/room/XGameManager.h"
+#include "game/room/furniture/XFurniture.h"
+#include "game/room/spawn/XSpawnMonster.h"
+#include "game/ui/alert/XAlertUI.h"
+#include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/renovate/XRoomRenovateUI.h"
+#include "game/ui/renovate/XRoomRenovateUICtrl.h"
 #include "game/room/gold/XSpawnGold.h"
 #include "game/room/monster/XMonster.h"
 #include "game/room/monster/XMonsterBehaviour.h"
@@ -155,4 +167,44 @@ TEST(XPlayableRoomTest, MonstersStudyTapsPayCoinsFlyAndARestartKeepsTheRoom) {
     EXPECT_EQ(DeskGold(), waiting);
     // The coins are rebuilt from the desk's stored gold.
     EXPECT_EQ(Coins(), CoinsFor(waiting));
+}
+
+TEST(XPlayableRoomTest, RenovationFromTheHudShowsTheEmptySpotsAndItsBackButtonReturns) {
+    Service s;
+    RunningService svc(s.Opts());
+    auto dir = TempRoot() / "room-renovate";
+    std::filesystem::remove_all(dir);
+    GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH,
+                     s.cert.cert);
+    ASSERT_TRUE(game.Start());
+    constexpr int EMPTY_DESK = 10102; // a new school has an empty spot for its second desk
+    XFurniture* spot = XGameManager::SP()->GetFurniture(EMPTY_DESK);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_FALSE(spot->GameObject()->IsActiveInHierarchy());
+
+    auto* hud = VLUIMananger::SP()->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
+    ASSERT_TRUE(hud && hud->GetView());
+    eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hud->GetView()->RenovationBtn()->GetGameObject()));
+    game.Frames(4);
+    EXPECT_EQ(XGameManager::SP()->FsmStateID(), 1);
+    EXPECT_TRUE(XGameManager::SP()->SpawnMonster()->IsPaused());
+    auto* renovate = VLUIMananger::SP()->GetUICtrl<XRoomRenovateUICtrl>(XUIDefine::RoomRenovateUI);
+    ASSERT_TRUE(renovate && renovate->IsShow() && renovate->GetView());
+    EXPECT_TRUE(spot->GameObject()->IsActiveInHierarchy());
+    eng::Renderer::SavePng(std::string(MS_BINARY_DIR) + "/renovation-in-game.png");
+
+    // The furniture panel is not built yet: a tap on a piece says so instead of doing nothing.
+    GameSession::QueueTapWorld(spot->Position());
+    game.Frames(4);
+    auto* alert = VLUIMananger::SP()->GetUICtrl<XAlertUICtrl>(XUIDefine::AlertUI);
+    ASSERT_TRUE(alert && alert->GetView());
+    const auto texts = eng::UITree::Texts(alert->GetView()->GetGameObject());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), XUIDefine::COMING_SOON), texts.end());
+
+    eng::InputSimulator::Tap(eng::UITree::ScreenPoint(renovate->GetView()->BackBtn()->GetGameObject()));
+    game.Frames(4);
+    EXPECT_EQ(XGameManager::SP()->FsmStateID(), 0);
+    EXPECT_FALSE(renovate->IsShow());
+    EXPECT_FALSE(spot->GameObject()->IsActiveInHierarchy());
+    EXPECT_FALSE(XGameManager::SP()->SpawnMonster()->IsPaused());
 }
