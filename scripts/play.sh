@@ -23,7 +23,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 else
   echo "No display found: a bot plays one minute headless instead (it taps monsters and collects coins)."
   out="$(mktemp -d)"
-  "$build/monsterschool" --headless --autoplay --fixed-dt 0.033 --seconds 60 --data-dir "$out/data" \
+  "$build/monsterschool" --headless --autoplay --fixed-dt 0.033 --seconds 60 --data-dir "$out/data" --log-level warn \
     --screenshot "$out/room-20s.png@20" --screenshot "$out/room-55s.png@55" "$@"
   echo
   echo "What happened in that minute:"
