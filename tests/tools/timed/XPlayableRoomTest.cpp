@@ -169,7 +169,7 @@ TEST(XPlayableRoomTest, MonstersStudyTapsPayCoinsFlyAndARestartKeepsTheRoom) {
     EXPECT_EQ(Coins(), CoinsFor(waiting));
 }
 
-TEST(XPlayableRoomTest, RenovationFromTheHudShowsTheEmptySpotsAndItsBackButtonReturns) {
+TEST(XPlayableRoomTest, TheHudPansToTheOfficeAndRenovationShowsTheEmptySpotsUntilBack) {
     Service s;
     RunningService svc(s.Opts());
     auto dir = TempRoot() / "room-renovate";
@@ -184,6 +184,16 @@ TEST(XPlayableRoomTest, RenovationFromTheHudShowsTheEmptySpotsAndItsBackButtonRe
 
     auto* hud = VLUIMananger::SP()->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
     ASSERT_TRUE(hud && hud->GetView());
+    // The arrow pans the camera to the office and back.
+    auto cameraX = [] { return eng::Camera::Main()->GetGameObject()->GetTransform()->GetPosition().x; };
+    eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hud->GetView()->NextSceneBtn()->GetGameObject()));
+    game.Seconds(0.5);
+    EXPECT_NEAR(cameraX(), 9.6f, 1e-3f);
+    eng::Renderer::SavePng(std::string(MS_BINARY_DIR) + "/office-in-game.png");
+    eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hud->GetView()->PrevSceneBtn()->GetGameObject()));
+    game.Seconds(0.5);
+    EXPECT_NEAR(cameraX(), 0.0f, 1e-3f);
+
     eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hud->GetView()->RenovationBtn()->GetGameObject()));
     game.Frames(4);
     EXPECT_EQ(XGameManager::SP()->FsmStateID(), 1);
