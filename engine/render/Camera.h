@@ -20,6 +20,12 @@ struct CameraView {
     Vec2 WorldToScreen(Vec2 w) const {
         return {screenW * 0.5f + (w.x - center.x) * pixelsPerUnit, screenH * 0.5f - (w.y - center.y) * pixelsPerUnit};
     }
+    // The same point in pointer coordinates (pixels, origin at the bottom left), as the input
+    // module reads them and the input simulator takes them.
+    Vec2 WorldToPointer(Vec2 w) const {
+        Vec2 s = WorldToScreen(w);
+        return {s.x, screenH - s.y};
+    }
     Vec2 ScreenToWorld(Vec2 topLeftPixels) const {
         return {center.x + (topLeftPixels.x - screenW * 0.5f) / pixelsPerUnit,
                 center.y - (topLeftPixels.y - screenH * 0.5f) / pixelsPerUnit};

@@ -53,19 +53,21 @@ void XAutoPlay::OnDestroy() {
 void XAutoPlay::Update(float dt) {
     XGameManager* game = XGameManager::SP();
     if (!game || !game->GameBehaviour() || game->FsmStateID() != 0 || !eng::Camera::Main()) return;
-    Watch(dt);
-    m_Wait -= dt;
-    if (m_Wait > 0 || !eng::InputSimulator::Idle()) return;
-    m_Wait = TAP_INTERVAL;
+    // The bot looks at the room at its tap cadence, not every frame.
+    m_SinceLook += dt;
+    if (m_SinceLook < TAP_INTERVAL) return;
+    Watch(m_SinceLook);
+    m_SinceLook = 0;
+    if (!eng::InputSimulator::Idle()) return;
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
 }
 
 std::optional<eng::Vec2> XAutoPlay::Reachable(eng::Vec3 world, const std::function<bool(eng::GameObject*)>& accept) {
     eng::CameraView view = eng::Camera::Main()->View();
-    eng::Vec2 topLeft = view.WorldToScreen({world.x, world.y});
-    if (topLeft.x < 0 || topLeft.y < 0 || topLeft.x >= view.screenW || topLeft.y >= view.screenH) return std::nullopt;
-    eng::Vec2 injected{topLeft.x, view.screenH - topLeft.y};
+    const eng::Vec2 injected = view.WorldToPointer({world.x, world.y});
+    if (injected.x < 0 || injected.y < 0 || injected.x >= view.screenW || injected.y >= view.screenH)
+        return std::nullopt;
     eng::PointerEventData probe;
     probe.position = injected;
     std::vector<eng::RaycastResult> hits;
@@ -77,7 +79,7 @@ std::optional<eng::Vec2> XAutoPlay::Reachable(eng::Vec3 world, const std::functi
     return injected;
 }
 
-void XAutoPlay::Watch(float dt) {
+void XAutoPlay::Watch(float elapsed) {
     XRoomCharacterMgr* characters = XGameManager::SP()->RoomCharacterMgr();
     for (int i = 0; i < DESK_COUNT; ++i) {
         const int desk = FIRST_DESK + i;
@@ -91,7 +93,7 @@ void XAutoPlay::Watch(float dt) {
             who = monster;
             seconds = 0;
         }
-        seconds += dt;
+        seconds += elapsed;
     }
     XSpawnGold* gold = XGameManager::SP()->SpawnGold();
     std::map<int, float> lying;
@@ -99,7 +101,7 @@ void XAutoPlay::Watch(float dt) {
         for (const auto& [desk, coins] : gold->CoinView())
             for (const XSpawnGold::CoinInfo& coin : coins)
                 if (coin.tappable) {
-                    lying[desk] = m_CoinsLyingFor[desk] + dt;
+                    lying[desk] = m_CoinsLyingFor[desk] + elapsed;
                     break;
                 }
     m_CoinsLyingFor = std::move(lying);

@@ -47,10 +47,11 @@ private:
     // passes `accept` (the target itself, or a child of it).
     std::optional<eng::Vec2> Reachable(eng::Vec3 world, const std::function<bool(eng::GameObject*)>& accept);
 
-    // How long the same monster has sat at a desk, and how long a desk's coins have lain there.
-    void Watch(float dt);
+    // How long the same monster has sat at a desk, and how long a desk's coins have lain there,
+    // after `elapsed` seconds since the last look.
+    void Watch(float elapsed);
 
-    float m_Wait = 1.0f;
+    float m_SinceLook = 0.0f;
     int m_NextDesk = 0;
     std::map<int, std::pair<const void*, float>> m_SeatedFor;
     std::map<int, float> m_CoinsLyingFor;

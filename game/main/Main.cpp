@@ -1,7 +1,5 @@
 // The monsterschool executable: parses the command line into settings, starts the director and
 // runs the main loop, windowed or headless. Exit codes: 0 done, 1 start-up failure, 2 bad usage.
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -117,14 +116,18 @@ int XSaveCli::Run(std::ostream& out, std::ostream& err) {
     return 2;
 }
 
-int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The four records of a data folder as canonical JSON (null for a missing one); 1 with a message
+// naming the file when one cannot be read.
+int ReadRecords(const std::string& dataDir, json& records, std::ostream& err) {
     if (!std::filesystem::is_directory(dataDir)) {
         err << "monsterschool: no data folder " << dataDir << "\n";
         return 1;
     }
     auto storePtr = Store(dataDir);
     auto& store = *storePtr;
-    json records = json::object();
+    records = json::object();
     for (const char* name : FILES) {
         auto r = store.Read(name);
         if (r.status == VLSaveData::ReadStatus::Missing) {
@@ -152,15 +155,22 @@ int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream
         }
         records[name] = canonical;
     }
+    return 0;
+}
+
+} // namespace
+
+int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream& err) {
+    json records;
+    if (int code = ReadRecords(dataDir, records, err); code != 0) return code;
     json doc = {{"format", FORMAT}, {"version", VERSION}, {"records", records}, {"sha256", Sha256Hex(records.dump())}};
     out << doc.dump(2) << "\n";
     return out.good() ? 0 : 1;
 }
 
 int XSaveCli::Summary(const std::string& dataDir, std::ostream& out, std::ostream& err) {
-    std::ostringstream exported;
-    if (int code = Export(dataDir, exported, err); code != 0) return code;
-    const json records = json::parse(exported.str())["records"];
+    json records;
+    if (int code = ReadRecords(dataDir, records, err); code != 0) return code;
     const json& main = records[XMainUD::FILE_NAME];
     const json& room = records[XRoomUD::FILE_NAME];
     if (main.is_null() || room.is_null()) {

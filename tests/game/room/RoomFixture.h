@@ -107,9 +107,7 @@ protected:
     }
     // A tap at a world position, through the main camera, the input module and the raycaster.
     void TapWorld(eng::Vec3 world) {
-        eng::CameraView view = eng::Camera::Main()->View();
-        eng::Vec2 s = view.WorldToScreen({world.x, world.y});
-        eng::InputSimulator::Tap({s.x, view.screenH - s.y});
+        eng::InputSimulator::Tap(eng::Camera::Main()->View().WorldToPointer({world.x, world.y}));
         uitest::Flush(DT);
     }
     const XFurnitureVo* Vo(int id) const { return XFurnitureVoCfgMgr::SP()->GetConfig(id); }

@@ -87,28 +87,12 @@ public:
         return pred();
     }
 
-    // A press and a release at a world position, through the main camera, then enough frames for
-    // the click to be dispatched.
-    void TapWorld(eng::Vec3 world) {
-        eng::Camera* cam = eng::Camera::Main();
-        ASSERT_NE(cam, nullptr);
-        eng::Vec2 topLeft = cam->View().WorldToScreen({world.x, world.y});
-        TapScreenTopLeft(topLeft);
-    }
-    void TapScreenTopLeft(eng::Vec2 topLeft) {
-        QueueTapWorldAtScreen(topLeft);
-        Frames(3);
-    }
-    // Only queues the press (next frame) and the release with its click (the frame after), for a
-    // test that steps those frames itself.
+    // Only queues the press (next frame) and the release with its click (the frame after) at a
+    // world position, through the main camera; the test steps those frames itself.
     static void QueueTapWorld(eng::Vec3 world) {
         eng::Camera* cam = eng::Camera::Main();
         ASSERT_NE(cam, nullptr);
-        QueueTapWorldAtScreen(cam->View().WorldToScreen({world.x, world.y}));
-    }
-    static void QueueTapWorldAtScreen(eng::Vec2 topLeft) {
-        eng::CameraView v = eng::Camera::Main()->View();
-        eng::InputSimulator::Tap({topLeft.x, v.screenH - topLeft.y});
+        eng::InputSimulator::Tap(cam->View().WorldToPointer({world.x, world.y}));
     }
 
     void Stop() {

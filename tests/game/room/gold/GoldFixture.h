@@ -77,9 +77,7 @@ protected:
     static void Seconds(float s) { Frames(static_cast<int>(s / DT + 0.5f)); }
     // A pointer press and release at the world point, through the main camera.
     static void TapWorld(eng::Vec3 world) {
-        const eng::CameraView view = eng::Camera::Main()->View();
-        const eng::Vec2 topLeft = view.WorldToScreen(world.XY());
-        eng::InputSimulator::Tap({topLeft.x, view.screenH - topLeft.y});
+        eng::InputSimulator::Tap(eng::Camera::Main()->View().WorldToPointer(world.XY()));
         while (!eng::InputSimulator::Idle()) eng::Application::Get().RunFrame(DT);
         eng::Application::Get().RunFrame(DT);
     }
