@@ -43,8 +43,9 @@ int Application::AddLifecycleListener(LifecycleListener listener) {
 }
 
 void Application::RemoveLifecycleListener(int id) {
-    m_Listeners.erase(std::remove_if(m_Listeners.begin(), m_Listeners.end(), [id](const auto& p) { return p.first == id; }),
-                      m_Listeners.end());
+    m_Listeners.erase(
+        std::remove_if(m_Listeners.begin(), m_Listeners.end(), [id](const auto& p) { return p.first == id; }),
+        m_Listeners.end());
 }
 
 void Application::RunStage(FrameStage stage, float dt) {
@@ -108,7 +109,8 @@ int Application::Run() {
         if (m_Options.maxSeconds >= 0.0 && m_CountdownStarted && SecondsSinceCountdown() + 1e-9 >= m_Options.maxSeconds)
             break;
         if (m_Options.fixedDt <= 0.0f && m_Options.targetFps > 0) {
-            auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / m_Options.targetFps));
+            auto frameEnd = last + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(1.0 / m_Options.targetFps));
             std::this_thread::sleep_until(frameEnd);
         }
     }
@@ -142,7 +144,7 @@ void Application::NotifyQuit() {
 }
 
 void Application::InstallSignalHandlers() {
-    struct sigaction sa{};
+    struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);

@@ -30,7 +30,7 @@ public:
         // The seconds limit waits for MarkCountdownStart() (the game marks the end of start-up, so
         // a slow network answer does not eat a headless run's simulated time).
         bool deferCountdown = false;
-        float fixedDt = 0.0f;     // > 0: every frame advances by exactly this; 0: real clock
+        float fixedDt = 0.0f; // > 0: every frame advances by exactly this; 0: real clock
         int targetFps = 60;
     };
 

@@ -26,8 +26,10 @@ void Component::SetEnabled(bool enabled) {
 void Component::SetWantsUpdate(bool wants) {
     if (m_WantsUpdate == wants) return;
     m_WantsUpdate = wants;
-    if (wants) SceneManager::TrackUpdate(this);
-    else SceneManager::UntrackUpdate(this);
+    if (wants)
+        SceneManager::TrackUpdate(this);
+    else
+        SceneManager::UntrackUpdate(this);
 }
 
 void Component::RunAwake() {

@@ -39,8 +39,8 @@ public:
     const void* Target() const { return m_Object; }
 
     bool operator==(const Delegate& o) const {
-        return m_Thunk == o.m_Thunk && m_Object == o.m_Object && m_Function == o.m_Function &&
-               m_Lambda == o.m_Lambda && std::memcmp(m_Method, o.m_Method, sizeof m_Method) == 0;
+        return m_Thunk == o.m_Thunk && m_Object == o.m_Object && m_Function == o.m_Function && m_Lambda == o.m_Lambda &&
+               std::memcmp(m_Method, o.m_Method, sizeof m_Method) == 0;
     }
 
     void Reset() { *this = Delegate(); }

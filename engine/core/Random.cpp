@@ -61,8 +61,8 @@ void Random::CryptoBytes(void* out, size_t length) {
 int32_t Random::CryptoSeed() {
     unsigned char b[4];
     CryptoBytes(b, sizeof b);
-    uint32_t v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
-                 (static_cast<uint32_t>(b[3]) << 24);
+    uint32_t v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                 (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
     return static_cast<int32_t>(v);
 }
 

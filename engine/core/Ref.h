@@ -12,15 +12,12 @@ struct LifeToken {
     bool alive = true;
 };
 
-template <typename T>
-class Ref {
+template <typename T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    template <typename U>
-    Ref(U* object) : m_Ptr(object), m_Token(object ? object->LifeTokenOf() : nullptr) {}
-    template <typename U>
-    Ref(const Ref<U>& other) : m_Ptr(other.RawUnchecked()), m_Token(other.Token()) {}
+    template <typename U> Ref(U* object) : m_Ptr(object), m_Token(object ? object->LifeTokenOf() : nullptr) {}
+    template <typename U> Ref(const Ref<U>& other) : m_Ptr(other.RawUnchecked()), m_Token(other.Token()) {}
 
     T* Get() const { return (m_Token && m_Token->alive) ? m_Ptr : nullptr; }
     T* operator->() const { return Get(); }

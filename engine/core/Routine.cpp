@@ -16,7 +16,8 @@ bool Routine::StepHandle(Handle h, float scaledDt, float realDt, bool first) {
     if (!first) {
         switch (p.wait) {
         case WaitKind::None:
-        case WaitKind::Frame: break;
+        case WaitKind::Frame:
+            break;
         case WaitKind::Seconds:
             p.remaining -= scaledDt;
             if (p.remaining > 0.0) return true;

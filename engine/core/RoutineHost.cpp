@@ -46,8 +46,10 @@ RoutineHandle RoutineHost::StartRoutine(Routine routine, const std::string& name
     --m_Running;
     auto it = std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& e) { return e.id == id; });
     if (it != m_Entries.end()) {
-        if (alive && !it->stopped) it->routine = std::move(tmp.routine);
-        else it->stopped = true;
+        if (alive && !it->stopped)
+            it->routine = std::move(tmp.routine);
+        else
+            it->stopped = true;
     }
     Sweep();
     return alive ? RoutineHandle{id} : RoutineHandle{};
@@ -78,7 +80,8 @@ bool RoutineHost::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineHost::RunningCount() const {
-    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return !e.stopped; }));
+    return static_cast<size_t>(
+        std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& e) { return !e.stopped; }));
 }
 
 void RoutineHost::Sweep() {
@@ -104,8 +107,10 @@ void RoutineHost::Tick(float scaledDt, float realDt) {
         --m_Running;
         it = std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& e) { return e.id == id; });
         if (it == m_Entries.end()) continue;
-        if (alive && !it->stopped) it->routine = std::move(tmp.routine);
-        else it->stopped = true;
+        if (alive && !it->stopped)
+            it->routine = std::move(tmp.routine);
+        else
+            it->stopped = true;
     }
     Sweep();
 }

@@ -54,7 +54,9 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 
 } // namespace
 
-void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) { S().builders[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, SceneBuilder builder) {
+    S().builders[name] = std::move(builder);
+}
 
 bool SceneManager::HasScene(const std::string& name) { return S().builders.count(name) > 0; }
 

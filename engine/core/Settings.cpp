@@ -46,7 +46,9 @@ std::optional<std::string> Settings::Find(const std::string& key) {
     return std::nullopt;
 }
 
-std::string Settings::GetString(const std::string& key, const std::string& fallback) { return Find(key).value_or(fallback); }
+std::string Settings::GetString(const std::string& key, const std::string& fallback) {
+    return Find(key).value_or(fallback);
+}
 
 int Settings::GetInt(const std::string& key, int fallback) {
     auto v = Find(key);

@@ -195,7 +195,10 @@ bool Platform::Start(const Options& options) {
         WriteWindowState(s_Options.windowStateFile);
         bool window = g_Window != nullptr;
         for (auto& shot : s_Options.screenshots)
-            if (shot.at < 0 && !shot.taken) { shot.taken = true; Renderer::SavePng(shot.file); }
+            if (shot.at < 0 && !shot.taken) {
+                shot.taken = true;
+                Renderer::SavePng(shot.file);
+            }
         // Close the window as the game ends (the loop is over; nothing draws any more).
         if (window) Stop();
     };
@@ -303,8 +306,10 @@ void Platform::RenderStage() {
     last = now;
     RenderSystem::RenderFrame();
     for (auto& shot : s_Options.screenshots)
-        if (!shot.taken && shot.at >= 0 && Time::RealtimeSinceStartup() + 1e-9 >= shot.at)
-            { shot.taken = true; Renderer::SavePng(shot.file); }
+        if (!shot.taken && shot.at >= 0 && Time::RealtimeSinceStartup() + 1e-9 >= shot.at) {
+            shot.taken = true;
+            Renderer::SavePng(shot.file);
+        }
 }
 
 } // namespace eng

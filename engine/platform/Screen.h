@@ -10,7 +10,9 @@ class Screen {
 public:
     static int Width() { return s_Width; }
     static int Height() { return s_Height; }
-    static Rect SafeArea() { return s_SafeSet ? s_Safe : Rect(0, 0, static_cast<float>(s_Width), static_cast<float>(s_Height)); }
+    static Rect SafeArea() {
+        return s_SafeSet ? s_Safe : Rect(0, 0, static_cast<float>(s_Width), static_cast<float>(s_Height));
+    }
     static void SetSize(int width, int height) {
         s_Width = width;
         s_Height = height;

@@ -5,15 +5,15 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteAtlas.h"
 #include "framework/assets/VLAssetAtlas.h"
 #include "framework/assets/VLAssetDBConfig.h"
 #include "framework/assets/VLAssetGroup.h"
 #include "framework/assets/VLAssetObject.h"
 #include "framework/assets/VLAssetSprite.h"
 #include "framework/director/VLDirector.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/render/SpriteAtlas.h"
 
 namespace {
 // Sounds are object-kind assets; the clip kind claims the paths of WAV files.

@@ -7,7 +7,8 @@ const VLArgs::Value& VLArgs::At(size_t index) const {
 
 VLArgs VLArgs::Slice(size_t from) const {
     VLArgs out;
-    if (from < m_Values.size()) out.m_Values.assign(m_Values.begin() + static_cast<std::ptrdiff_t>(from), m_Values.end());
+    if (from < m_Values.size())
+        out.m_Values.assign(m_Values.begin() + static_cast<std::ptrdiff_t>(from), m_Values.end());
     return out;
 }
 

@@ -46,11 +46,10 @@ public:
         return Push(EnumValue{std::type_index(typeid(E)), static_cast<int32_t>(v)});
     }
     template <typename T> VLArgs& Add(std::shared_ptr<T> v) {
-        return Push(ObjectRef{std::type_index(typeid(std::remove_const_t<T>)), std::shared_ptr<const void>(v, v.get()), v.get()});
+        return Push(ObjectRef{std::type_index(typeid(std::remove_const_t<T>)), std::shared_ptr<const void>(v, v.get()),
+                              v.get()});
     }
-    template <typename T> VLArgs& Add(const T* v) {
-        return Push(ObjectRef{std::type_index(typeid(T)), nullptr, v});
-    }
+    template <typename T> VLArgs& Add(const T* v) { return Push(ObjectRef{std::type_index(typeid(T)), nullptr, v}); }
     template <typename T> VLArgs& Add(T* v) { return Add(static_cast<const T*>(v)); }
 
     // The elements from position `from` on, as a new array (empty when `from` is past the end).
@@ -97,7 +96,9 @@ private:
         m_Values.emplace_back(std::move(v));
         return *this;
     }
-    template <typename T> bool Is(size_t i) const { return i < m_Values.size() && std::holds_alternative<T>(m_Values[i]); }
+    template <typename T> bool Is(size_t i) const {
+        return i < m_Values.size() && std::holds_alternative<T>(m_Values[i]);
+    }
     template <typename T> const T& Get(size_t i, const char* what) const {
         if (i >= m_Values.size()) Fail(i, "missing");
         if (auto* p = std::get_if<T>(&m_Values[i])) return *p;

@@ -6,13 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Resources.h"
 #include "engine/core/RoutineHost.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Physics2DRaycaster.h"
-#include "framework/input/VL2DRaycaster.h"
-#include "framework/input/VLInputModule.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/assets/VLAssetsMananger.h"
@@ -21,6 +19,8 @@
 #include "framework/director/VLLaunchApp.h"
 #include "framework/director/VLRoutineManager.h"
 #include "framework/event/VLEventManager.h"
+#include "framework/input/VL2DRaycaster.h"
+#include "framework/input/VLInputModule.h"
 #include "framework/schedule/VLSchedule.h"
 #include "framework/ui/VLUICanvas.h"
 
@@ -118,10 +118,12 @@ void VLDirector::Init() {
 
     // 5. Screen adaptation, once.
     eng::Vec2 ref = m_EngineConfig.ReferenceResolution();
-    m_Adaptation = ComputeAdaptation(static_cast<float>(eng::Screen::Width()), static_cast<float>(eng::Screen::Height()),
-                                     ref.x, ref.y, m_EngineConfig.GetScreenAdaptation());
+    m_Adaptation =
+        ComputeAdaptation(static_cast<float>(eng::Screen::Width()), static_cast<float>(eng::Screen::Height()), ref.x,
+                          ref.y, m_EngineConfig.GetScreenAdaptation());
     eng::Log::Info("director: screen {}x{}, match {}, UI scale {:.4f}, camera size {:.3f}", eng::Screen::Width(),
-                   eng::Screen::Height(), m_Adaptation.matchWidthOrHeight, m_Adaptation.uiScale, m_Adaptation.cameraSize);
+                   eng::Screen::Height(), m_Adaptation.matchWidthOrHeight, m_Adaptation.uiScale,
+                   m_Adaptation.cameraSize);
 
     // 6. The UI canvas.
     VLUICanvas::RegisterDefaultTemplate();
@@ -177,9 +179,7 @@ void VLDirector::OnPause(bool paused) {
     }
 }
 
-void VLDirector::OnQuit() {
-    VLEventManager::SP()->ExecuteEvent(Application_EnterBackground, VLArgs());
-}
+void VLDirector::OnQuit() { VLEventManager::SP()->ExecuteEvent(Application_EnterBackground, VLArgs()); }
 
 void VLDirector::MainLoop(float dt) {
     VLEventManager::SP()->Update();

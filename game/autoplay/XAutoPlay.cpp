@@ -12,7 +12,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/launch/GameSettings.h"
+#include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
 #include "game/room/gold/XFurnitureGoldBehaviour.h"
 #include "game/room/gold/XSpawnGold.h"

@@ -1,10 +1,10 @@
 #include "game/config/XAtlasManager.h"
 
 #include "engine/core/Log.h"
-#include "framework/assets/VLAssetAtlas.h"
-#include "framework/assets/VLAssetsMananger.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/assets/VLAssetAtlas.h"
+#include "framework/assets/VLAssetsMananger.h"
 
 void XAtlasManager::Init() {}
 

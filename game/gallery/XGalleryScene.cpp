@@ -20,12 +20,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LoopScrollRect.h"
-#include "framework/utility/VLUtility.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "framework/input/VL2DRaycaster.h"
+#include "framework/utility/VLUtility.h"
 
 using namespace eng;
 
@@ -175,7 +175,8 @@ void BuildHud(GameObject* canvas) {
     auto* gold = Node(canvas, "GoldPill", {0, 1}, {210, 52}, {24, -32});
     AddImage(gold, "Pill");
     AddImage(Node(gold, "Icon", {0, 0.5f}, {44, 44}, {6, 0}), "Gold", ImageType::Simple);
-    AddLabel(Node(gold, "Value", {1, 0.5f}, {150, 44}, {-16, 0}), VLUtility::MoneyToString(int64_t{12345678}), 32, GOLD, TextAnchor::MiddleRight, true, 2);
+    AddLabel(Node(gold, "Value", {1, 0.5f}, {150, 44}, {-16, 0}), VLUtility::MoneyToString(int64_t{12345678}), 32, GOLD,
+             TextAnchor::MiddleRight, true, 2);
     auto* pres = Node(canvas, "PrestigePill", {0.5f, 1}, {170, 52}, {30, -32});
     AddImage(pres, "Pill");
     AddImage(Node(pres, "Icon", {0, 0.5f}, {44, 44}, {6, 0}), "Prestige", ImageType::Simple);

@@ -8,8 +8,8 @@
 #include "engine/render/DebugOverlay.h"
 #include "framework/schedule/VLSchedule.h"
 
+#include "game/config/GameSettings.h"
 #include "game/gallery/XGalleryScene.h"
-#include "game/launch/GameSettings.h"
 #include <fmt/format.h>
 
 void XPlatformSetup::AddCommandLine(CLI::App& cli) { eng::Platform::AddCommandLine(cli); }

@@ -3,14 +3,14 @@
 #include <exception>
 #include <map>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "framework/assets/VLAssetObject.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/assets/VLTextAsset.h"
+#include "framework/audio/VLAudioManager.h"
 #include "framework/config/IConfigManager.h"
 #include "game/config/XDBConfigManager.h"
-#include "engine/audio/AudioClip.h"
-#include "framework/audio/VLAudioManager.h"
 
 namespace {
 std::map<int32_t, VLAssetsMananger::Kind> GameFactroys() {

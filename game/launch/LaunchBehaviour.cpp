@@ -37,7 +37,8 @@ void LaunchBehaviour::Start() { StartOnHost(StartRoutine()); }
 eng::Routine LaunchBehaviour::StartRoutine() {
     AppLoad::LoadResConfig();
     AppLoad::LoadDBConfig();
-    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET)) eng::Log::Error("[ERROR] launch: asset {} did not load", LAUNCH_ASSET);
+    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET))
+        eng::Log::Error("[ERROR] launch: asset {} did not load", LAUNCH_ASSET);
     co_await XTimeManager::GetTime(&LaunchBehaviour::onTimeCompleted);
 }
 

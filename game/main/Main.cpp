@@ -6,8 +6,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Settings.h"
+#include "game/config/GameSettings.h"
 #include "game/gallery/XPlatformSetup.h"
-#include "game/launch/GameSettings.h"
 #include "game/launch/XGameBoot.h"
 #include "game/userdata/XSaveCli.h"
 
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", o.dataDir, "folder of the saves (default $XDG_DATA_HOME/monsterschool)");
     cli.add_option("--assets-dir", o.assetsDir, "folder of the game's assets")->check(CLI::ExistingDirectory);
     cli.add_option("--settings", o.settingsFile, "JSON file of settings")->check(CLI::ExistingFile);
-    cli.add_option("--time-url", o.timeUrl, "time service URL (default https://127.0.0.1:8443/webserver/owlgrove/time.php)");
+    cli.add_option("--time-url", o.timeUrl,
+                   "time service URL (default https://127.0.0.1:8443/webserver/owlgrove/time.php)");
     cli.add_option("--time-ca", o.timeCa, "certificate the time service is verified against")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "let a bot tap monsters and collect coins (demos and tests)");
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")

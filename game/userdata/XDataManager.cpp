@@ -12,7 +12,7 @@
 #include "framework/director/VLDirector.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/save/VLSaveData.h"
-#include "game/launch/GameSettings.h"
+#include "game/config/GameSettings.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRandomDataMgr.h"

@@ -15,7 +15,7 @@
 
 #include "framework/save/VLDataFolderLock.h"
 #include "framework/save/VLSaveData.h"
-#include "game/launch/GameSettings.h"
+#include "game/config/GameSettings.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRandomDataMgr.h"
 #include "game/userdata/XRoomUD.h"

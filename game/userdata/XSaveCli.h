@@ -14,10 +14,10 @@ class App;
 
 class XSaveCli {
 public:
-    // Adds "save export [--data-dir DIR]", "save summary [--data-dir DIR]" and "save import FILE [--data-dir DIR]" to the
-    // program's command line. After parsing, Selected() tells whether one was given and Run()
-    // carries it out (the data folder defaults to the data.dir setting; the caller has loaded
-    // any settings file first, since the save key is a setting too).
+    // Adds "save export [--data-dir DIR]", "save summary [--data-dir DIR]" and "save import FILE [--data-dir DIR]" to
+    // the program's command line. After parsing, Selected() tells whether one was given and Run() carries it out (the
+    // data folder defaults to the data.dir setting; the caller has loaded any settings file first, since the save key
+    // is a setting too).
     static void Register(CLI::App& cli);
     static bool Selected();
     static int Run(std::ostream& out, std::ostream& err);

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"monsterschool-timed — the time service of Monster School"};
     std::string listen = "127.0.0.1:8443", keyFile;
     timed::Options o;
-    cli.add_option("--listen", listen, "HOST:PORT to listen on (IPv6 as [::1]:8443; port 0 picks a free one)")->capture_default_str();
+    cli.add_option("--listen", listen, "HOST:PORT to listen on (IPv6 as [::1]:8443; port 0 picks a free one)")
+        ->capture_default_str();
     cli.add_option("--cert", o.certFile, "HTTPS certificate (PEM; default: the one scripts/make-cert.sh makes)")
         ->check(CLI::ExistingFile);
     cli.add_option("--key", o.keyFile, "HTTPS private key (PEM)")->check(CLI::ExistingFile);

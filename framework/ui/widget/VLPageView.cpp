@@ -122,14 +122,18 @@ void VLPageView::OnEndDrag(eng::PointerEventData& e) {
     int turn = 0;
     if (std::fabs(along) > SWIPE_DISTANCE && elapsed < SWIPE_SECONDS) {
         float direction = along / moved.Length();
-        if (direction >= SWIPE_DIRECTION) turn = horizontal ? -1 : 1;
-        else if (direction <= -SWIPE_DIRECTION) turn = horizontal ? 1 : -1;
+        if (direction >= SWIPE_DIRECTION)
+            turn = horizontal ? -1 : 1;
+        else if (direction <= -SWIPE_DIRECTION)
+            turn = horizontal ? 1 : -1;
     } else {
         eng::RectTransform* view = View();
         const float half = view ? Axis(view->RectSize()) * 0.5f : 0.0f;
         const float displacement = Axis(content->anchoredPosition - m_contentPos);
-        if (displacement > half) turn = horizontal ? -1 : 1;
-        else if (displacement < -half) turn = horizontal ? 1 : -1;
+        if (displacement > half)
+            turn = horizontal ? -1 : 1;
+        else if (displacement < -half)
+            turn = horizontal ? 1 : -1;
     }
     const int target = m_currentPage + turn;
     if (turn != 0 && target >= 0 && target <= m_totalPage) GotoPage(target, true);

@@ -17,7 +17,8 @@ public:
     // Adds the behaviour components of one kind of figure ("monster", "classroomDesk", "coin"...)
     // after its sprites are built. The room modules that own those components install theirs at
     // start-up, so this builder stays free of them. One decorator per kind; a later one replaces it.
-    using Decorator = std::function<void(eng::GameObject* root, const nlohmann::json& figure, const std::string& source)>;
+    using Decorator =
+        std::function<void(eng::GameObject* root, const nlohmann::json& figure, const std::string& source)>;
     static void SetDecorator(const std::string& kind, Decorator decorator);
     static void ClearDecorators();
 

@@ -30,9 +30,9 @@ eng::GameObject* BuildPop(eng::GameObject* parent) {
     group->blocksRaycasts = false;
     group->interactable = false;
     auto* pill = go->AddComponent<eng::Image>();
-    pill->sprite = eng::Sprite::MakeShape("AlertPill", eng::SpriteShape::RoundRect,
-                                          {XAlertPop::MIN_WIDTH, XAlertPop::HEIGHT}, eng::Color(0, 0, 0, 0.72f),
-                                          XAlertPop::HEIGHT * 0.5f);
+    pill->sprite =
+        eng::Sprite::MakeShape("AlertPill", eng::SpriteShape::RoundRect, {XAlertPop::MIN_WIDTH, XAlertPop::HEIGHT},
+                               eng::Color(0, 0, 0, 0.72f), XAlertPop::HEIGHT * 0.5f);
     pill->raycastTarget = false;
 
     auto* label = eng::GameObject::Create("Text", go);

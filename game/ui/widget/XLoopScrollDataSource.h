@@ -42,7 +42,8 @@ public:
     }
     ~XLoopScrollDataSource() override {
         // The list may outlive its screen's data source; it must not call back into a dead one.
-        if (eng::LoopScrollRect* list = m_ScrollRect.Get(); list && list->dataSource == this) list->dataSource = nullptr;
+        if (eng::LoopScrollRect* list = m_ScrollRect.Get(); list && list->dataSource == this)
+            list->dataSource = nullptr;
     }
     XLoopScrollDataSource(const XLoopScrollDataSource&) = delete;
     XLoopScrollDataSource& operator=(const XLoopScrollDataSource&) = delete;

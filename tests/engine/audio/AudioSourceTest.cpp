@@ -27,9 +27,7 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
-    static void Clean() {
-        ResetEngineState();
-    }
+    static void Clean() { ResetEngineState(); }
     static std::shared_ptr<eng::AudioClip> Tone(float seconds) {
         eng::SoundSynth s(seconds, 1000);
         eng::SynthNote n;

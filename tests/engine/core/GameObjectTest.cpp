@@ -82,7 +82,8 @@ TEST_F(GameObjectTest, DestroyTakesEffectAtEndOfFrameAndTakesChildren) {
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(parentRef, nullptr);
-    EXPECT_EQ(g_Trace, (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(g_Trace,
+              (std::vector<std::string>{"child.Awake", "child.OnEnable", "child.OnDisable", "child.OnDestroy"}));
     EXPECT_EQ(eng::SceneManager::ObjectCount(), 0u);
 }
 

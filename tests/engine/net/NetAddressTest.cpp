@@ -19,7 +19,8 @@ TEST(NetAddressTest, HostPortParsing) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->host, "::1");
     EXPECT_EQ(b->port, 80);
-    for (const char* bad : {"", "8443", "host:", ":80", "host:0", "host:65536", "host:80x", "::1:80", "[::1]80", "[::1]:"})
+    for (const char* bad :
+         {"", "8443", "host:", ":80", "host:0", "host:65536", "host:80x", "::1:80", "[::1]80", "[::1]:"})
         EXPECT_FALSE(eng::ParseHostPort(bad)) << bad;
     EXPECT_TRUE(eng::ParseHostPort("127.0.0.1:0", true));
 }

@@ -23,9 +23,7 @@ protected:
         eng::GridGraph::SetActive(m_Graph);
     }
     void TearDown() override { Clean(); }
-    static void Clean() {
-        ResetEngineState();
-    }
+    static void Clean() { ResetEngineState(); }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) eng::Application::Get().RunFrame(1.0f / 30.0f);
     }

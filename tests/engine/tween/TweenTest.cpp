@@ -20,9 +20,7 @@ class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
-    static void Clean() {
-        ResetEngineState();
-    }
+    static void Clean() { ResetEngineState(); }
     static void Frames(int n, float dt = DT) {
         for (int i = 0; i < n; ++i) eng::Application::Get().RunFrame(dt);
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Resources.h"
@@ -14,7 +15,6 @@
 #include "framework/assets/VLPrefabAsset.h"
 #include "framework/assets/VLTextAsset.h"
 #include "framework/config/CfgTestSupport.h"
-#include "engine/audio/AudioClip.h"
 
 namespace {
 

@@ -35,9 +35,7 @@ protected:
         });
     }
     void TearDown() override { Clean(); }
-    static void Clean() {
-        ResetEngineState();
-    }
+    static void Clean() { ResetEngineState(); }
     // Frames with the manager's update after them, as the director runs it.
     void Frames(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds / STEP + 0.5f); ++i) {

@@ -18,9 +18,7 @@ class XAnimatorAudioTest : public ::testing::Test {
 protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
-    static void Clean() {
-        ResetEngineState();
-    }
+    static void Clean() { ResetEngineState(); }
 };
 
 TEST_F(XAnimatorAudioTest, AnimationEventsPlayAndStopSoundsById) {

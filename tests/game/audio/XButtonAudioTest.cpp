@@ -17,9 +17,7 @@ class XButtonAudioTest : public ::testing::Test {
 protected:
     void SetUp() override { Clean(); }
     void TearDown() override { Clean(); }
-    static void Clean() {
-        ResetEngineState();
-    }
+    static void Clean() { ResetEngineState(); }
 };
 
 TEST_F(XButtonAudioTest, EveryClickPlaysTheClickSoundUntilTheComponentGoes) {

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SingletonRegistry.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "game/config/ConfigTestSupport.h"
 #include "game/config/XAtlasDefine.h"
 #include "game/config/XAtlasManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace {
 

@@ -50,17 +50,16 @@ const std::vector<int> SLOT_TYPES = {10101, 10102, 10103, 10104, 10105, 10106, 1
                                      20301, 20401, 20501, 20601, 20701, 20702, 20703, 20704, 20801};
 
 const std::set<std::string> STEPS = {
-    "XDialogOpen", "XDialogTxt", "XDialogClose", "XDialogImClose", "XGuideMask", "XGuideMaskB",
-    "XGuideMaskPenetrate", "XMainStepA", "XDeskStep", "XOfficeDeskStep", "XFurnitureStep", "XRoomChange",
-    "XStopMonster", "XRefreshMonster", "XTouchMonster", "XMonsterTime", "XTouchGold", "XCardStepA",
-    "XCardStepB", "XCardStepC", "XCardStepD", "XCardStepE", "XBookCondition", "XBookStepA", "XBookStepB",
-    "XBookStepC", "XBookStepD", "XGiveItem", "XGiveCertificate"};
+    "XDialogOpen",         "XDialogTxt",      "XDialogClose",  "XDialogImClose",  "XGuideMask",      "XGuideMaskB",
+    "XGuideMaskPenetrate", "XMainStepA",      "XDeskStep",     "XOfficeDeskStep", "XFurnitureStep",  "XRoomChange",
+    "XStopMonster",        "XRefreshMonster", "XTouchMonster", "XMonsterTime",    "XTouchGold",      "XCardStepA",
+    "XCardStepB",          "XCardStepC",      "XCardStepD",    "XCardStepE",      "XBookCondition",  "XBookStepA",
+    "XBookStepB",          "XBookStepC",      "XBookStepD",    "XGiveItem",       "XGiveCertificate"};
 const std::set<std::string> TRIGGERS = {"GameStart", "UITrigger"};
 // Steps that look for an element of their row's screen by its guide element id.
-const std::set<std::string> ELEMENT_STEPS = {"XGuideMask",  "XGuideMaskB", "XGuideMaskPenetrate",
-                                             "XCardStepA",  "XCardStepC",  "XCardStepD",
-                                             "XBookStepA",  "XBookStepB",  "XBookStepC",
-                                             "XBookStepD"};
+const std::set<std::string> ELEMENT_STEPS = {"XGuideMask", "XGuideMaskB", "XGuideMaskPenetrate", "XCardStepA",
+                                             "XCardStepC", "XCardStepD",  "XBookStepA",          "XBookStepB",
+                                             "XBookStepC", "XBookStepD"};
 // Steps that wait for their row's screen without looking for an element.
 const std::set<std::string> SCREEN_STEPS = {"XFurnitureStep", "XCardStepB", "XCardStepE"};
 // The guide monster always hands control back to group 1.
@@ -77,7 +76,8 @@ std::string Str(int v) { return std::to_string(v); }
 
 std::string ContentFinding::Message() const {
     // Tables are named by their id; atlases, figures and the asset table by what they are.
-    const bool isTable = !table.empty() && std::all_of(table.begin(), table.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool isTable =
+        !table.empty() && std::all_of(table.begin(), table.end(), [](char c) { return c >= '0' && c <= '9'; });
     std::string where = isTable ? "table " + table : table;
     if (!row.empty()) where += ", row " + row;
     return fmt::format("[{}] {}: {}", where, rule, text);
@@ -120,7 +120,9 @@ void ContentChecker::checkIds() {
         const auto* items = assets->GetAllAssetsToFactroyID(factroy);
         bool found = items && std::any_of(items->begin(), items->end(),
                                           [id](const VLAssetItem* item) { return item->AssetID() == id; });
-        if (!found) add("GlobalAssets", Str(id), R_IDS, fmt::format("{} {} is not registered under factory {}", what, id, factroy));
+        if (!found)
+            add("GlobalAssets", Str(id), R_IDS,
+                fmt::format("{} {} is not registered under factory {}", what, id, factroy));
     };
     for (int id : {10001, 10002, 10003, 10004, 10005, 10006, 10007, 10008, 10009, 10010, 10011, 10012, 10013, 10014,
                    10015, 11001, 11004})
@@ -144,7 +146,8 @@ void ContentChecker::checkIds() {
     for (int id : {9003, 9007}) {
         const auto* vo = materials->GetConfig(id);
         if (vo && vo->Type() != 0)
-            add("10005", Str(id), R_IDS, fmt::format("a new player's research material has type {}, not 0 (Merge)", vo->Type()));
+            add("10005", Str(id), R_IDS,
+                fmt::format("a new player's research material has type {}, not 0 (Merge)", vo->Type()));
     }
     // A market good that is not a material would be sold as nothing.
     const auto& goods = XMarketVoCfgMgr::SP()->ItemTable();
@@ -171,17 +174,20 @@ void ContentChecker::checkMonsters() {
     for (const auto& [id, vo] : mgr->ItemTable()) {
         if (vo->Time() <= 0) add("10001", Str(id), R1, fmt::format("lesson time {} is not positive", vo->Time()));
         if (vo->Teacbook() > 0 && !XTeacbookVoCfgMgr::SP()->Has(vo->Teacbook()))
-            add("10001", Str(id), R1, fmt::format("textbook {} does not exist, so the monster never arrives", vo->Teacbook()));
+            add("10001", Str(id), R1,
+                fmt::format("textbook {} does not exist, so the monster never arrives", vo->Teacbook()));
     }
 }
 
 void ContentChecker::checkTeachers() {
     auto* mgr = XTeacherVoCfgMgr::SP();
     for (int level = 0; level < XTeacherVoCfgMgr::TEACHER_LEVEL_NUM; ++level)
-        if (mgr->TeacherLevelGroup(level).empty()) add("10004", "", R2, fmt::format("teacher level {} has no teacher", level));
+        if (mgr->TeacherLevelGroup(level).empty())
+            add("10004", "", R2, fmt::format("teacher level {} has no teacher", level));
     for (const auto& [id, vo] : mgr->ItemTable()) {
         if (vo->Upgrade().empty()) add("10004", Str(id), R2, "the teacher has no star upgrade");
-        if (vo->Level() < 0 || vo->Level() > 2) add("10004", Str(id), R2, fmt::format("rarity level {} is not 0, 1 or 2", vo->Level()));
+        if (vo->Level() < 0 || vo->Level() > 2)
+            add("10004", Str(id), R2, fmt::format("rarity level {} is not 0, 1 or 2", vo->Level()));
     }
 }
 
@@ -197,10 +203,13 @@ void ContentChecker::checkRoom() {
             add("10002", "", R3, fmt::format("slot type {} has no furniture", type));
             continue;
         }
-        auto empties = std::count_if(group.begin(), group.end(), [](const XFurnitureVo* vo) { return vo->FactroyID() == 0; });
+        auto empties =
+            std::count_if(group.begin(), group.end(), [](const XFurnitureVo* vo) { return vo->FactroyID() == 0; });
         if (empties != 1)
-            add("10002", "", R3, fmt::format("slot type {} has {} rows with factory id 0, expected exactly one", type, empties));
-        if (!mgr->Has(type * 1000)) add("10002", "", R3, fmt::format("slot type {} lacks its default row {}", type, type * 1000));
+            add("10002", "", R3,
+                fmt::format("slot type {} has {} rows with factory id 0, expected exactly one", type, empties));
+        if (!mgr->Has(type * 1000))
+            add("10002", "", R3, fmt::format("slot type {} lacks its default row {}", type, type * 1000));
     }
     for (auto [type, factroy] : {std::pair{CLASSROOM_DESK, 1}, std::pair{OFFICE_DESK, 4}}) {
         const auto* vo = mgr->GetConfig(type * 1000);
@@ -238,9 +247,10 @@ void ContentChecker::checkRoom() {
             }
             if (cur == vo && (next->Gold() <= cur->Gold() || next->AddPrestige() < cur->AddPrestige() ||
                               next->Income() < cur->Income()))
-                add("10002", Str(id), R3, fmt::format("the chain does not rise: {} costs {} (+{} prestige, +{} income) after {} (+{}, +{})",
-                                                     next->ID(), next->Gold(), next->AddPrestige(), next->Income(), cur->Gold(),
-                                                     cur->AddPrestige(), cur->Income()));
+                add("10002", Str(id), R3,
+                    fmt::format("the chain does not rise: {} costs {} (+{} prestige, +{} income) after {} (+{}, +{})",
+                                next->ID(), next->Gold(), next->AddPrestige(), next->Income(), cur->Gold(),
+                                cur->AddPrestige(), cur->Income()));
             cur = next;
         }
     }
@@ -255,7 +265,8 @@ void ContentChecker::checkWorkTasks() {
             add("10010", Str(id), R4, fmt::format("{} items but {} counts", vo->Items().size(), vo->ItemsNum().size()));
         if (vo->Items().size() > 2) add("10010", Str(id), R4, "more than two reward items (the work panel shows two)");
         for (int item : vo->Items())
-            if (!XMaterialVoCfgMgr::SP()->Has(item)) add("10010", Str(id), R4, fmt::format("reward item {} is not a material", item));
+            if (!XMaterialVoCfgMgr::SP()->Has(item))
+                add("10010", Str(id), R4, fmt::format("reward item {} is not a material", item));
         if (vo->Time() <= 0) add("10010", Str(id), R4, fmt::format("time {} is not positive", vo->Time()));
     }
     for (int level = 0; level <= 4; ++level) {
@@ -270,7 +281,8 @@ void ContentChecker::checkWorkTasks() {
     if (!levels.empty()) {
         const int top = *levels.rbegin();
         if (*levels.begin() != 0 || static_cast<int>(levels.size()) != top + 1)
-            add("10010", "", R4, fmt::format("task levels are not contiguous from 0 (highest {}, {} distinct)", top, levels.size()));
+            add("10010", "", R4,
+                fmt::format("task levels are not contiguous from 0 (highest {}, {} distinct)", top, levels.size()));
     }
 }
 
@@ -280,23 +292,28 @@ void ContentChecker::checkRecipes() {
     auto* materials = XMaterialVoCfgMgr::SP();
     for (const auto& [id, vo] : merge->ItemTable()) {
         if (vo->Material1() > vo->Material2())
-            add("10007", Str(id), R5, fmt::format("material1 {} is greater than material2 {}; the lookup would never find it",
-                                                  vo->Material1(), vo->Material2()));
+            add("10007", Str(id), R5,
+                fmt::format("material1 {} is greater than material2 {}; the lookup would never find it",
+                            vo->Material1(), vo->Material2()));
         for (int m : {vo->Material1(), vo->Material2()})
             if (!materials->Has(m)) add("10007", Str(id), R5, fmt::format("material {} does not exist", m));
         if (vo->Teacher() != -1 && !XTeacherVoCfgMgr::SP()->Has(vo->Teacher()))
             add("10007", Str(id), R5, fmt::format("teacher {} does not exist", vo->Teacher()));
-        if (!books->Has(vo->Teacbook())) add("10007", Str(id), R5, fmt::format("textbook {} does not exist", vo->Teacbook()));
+        if (!books->Has(vo->Teacbook()))
+            add("10007", Str(id), R5, fmt::format("textbook {} does not exist", vo->Teacbook()));
     }
     for (const auto& [id, vo] : books->ItemTable()) {
         const auto* formula = merge->GetConfig(vo->FormulaID());
         if (!formula)
             add("10006", Str(id), R5, fmt::format("formulaID {} names no recipe", vo->FormulaID()));
         else if (formula->Teacbook() != id)
-            add("10006", Str(id), R5, fmt::format("formulaID {} makes textbook {}, not this one", vo->FormulaID(), formula->Teacbook()));
+            add("10006", Str(id), R5,
+                fmt::format("formulaID {} makes textbook {}, not this one", vo->FormulaID(), formula->Teacbook()));
         if (static_cast<int>(vo->Upgrade().size()) != TEACBOOK_MAX_LEVEL)
-            add("10006", Str(id), R5, fmt::format("{} upgrade entries, expected {}", vo->Upgrade().size(), TEACBOOK_MAX_LEVEL));
-        if (vo->Level() < 1 || vo->Level() > 5) add("10006", Str(id), R5, fmt::format("colour level {} is not 1-5", vo->Level()));
+            add("10006", Str(id), R5,
+                fmt::format("{} upgrade entries, expected {}", vo->Upgrade().size(), TEACBOOK_MAX_LEVEL));
+        if (vo->Level() < 1 || vo->Level() > 5)
+            add("10006", Str(id), R5, fmt::format("colour level {} is not 1-5", vo->Level()));
     }
     // The tutorial researches 9003 + 9007 with its teacher at zero stars.
     XTeacbookMergeFindVo find;
@@ -304,7 +321,8 @@ void ContentChecker::checkRecipes() {
     find.Material2 = 9007;
     find.Teacher = TUTORIAL_TEACHER;
     find.TeacherLevel = 0;
-    if (!merge->GetConfig(find)) add("10007", "", R5, "no recipe 9003 + 9007 for the tutorial's teacher 20009 at 0 stars");
+    if (!merge->GetConfig(find))
+        add("10007", "", R5, "no recipe 9003 + 9007 for the tutorial's teacher 20009 at 0 stars");
 }
 
 void ContentChecker::checkTokens() {
@@ -314,16 +332,21 @@ void ContentChecker::checkTokens() {
     for (const auto& [id, vo] : tokens->ItemTable()) {
         const std::vector<int32_t>* list = nullptr;
         if (vo->OwnType() == 0) {
-            if (const auto* m = monsters->GetConfig(vo->OwnID())) list = &m->Token();
-            else add("10003", Str(id), R6, fmt::format("owner monster {} does not exist", vo->OwnID()));
+            if (const auto* m = monsters->GetConfig(vo->OwnID()))
+                list = &m->Token();
+            else
+                add("10003", Str(id), R6, fmt::format("owner monster {} does not exist", vo->OwnID()));
         } else if (vo->OwnType() == 1) {
-            if (const auto* t = teachers->GetConfig(vo->OwnID())) list = &t->Token();
-            else add("10003", Str(id), R6, fmt::format("owner teacher {} does not exist", vo->OwnID()));
+            if (const auto* t = teachers->GetConfig(vo->OwnID()))
+                list = &t->Token();
+            else
+                add("10003", Str(id), R6, fmt::format("owner teacher {} does not exist", vo->OwnID()));
         } else {
             add("10003", Str(id), R6, fmt::format("ownType {} is neither 0 (monster) nor 1 (teacher)", vo->OwnType()));
         }
         if (list && std::find(list->begin(), list->end(), id) == list->end())
-            add("10003", Str(id), R6, fmt::format("its owner {} does not list it, so it can never be gained", vo->OwnID()));
+            add("10003", Str(id), R6,
+                fmt::format("its owner {} does not list it, so it can never be gained", vo->OwnID()));
     }
     for (const auto& [id, vo] : monsters->ItemTable())
         for (int t : vo->Token())
@@ -340,14 +363,19 @@ void ContentChecker::checkSkills() {
         if (vo->FactroyID() < 1 || vo->FactroyID() > 6)
             add("10011", Str(id), R7, fmt::format("factroyID {} is not a skill class (1-6)", vo->FactroyID()));
         if (!buffs->Has(vo->BuffID())) add("10011", Str(id), R7, fmt::format("buff {} does not exist", vo->BuffID()));
-        if (vo->ExeType() != 0 && vo->ExeType() != 1) add("10011", Str(id), R7, fmt::format("exeType {} is not 0 or 1", vo->ExeType()));
+        if (vo->ExeType() != 0 && vo->ExeType() != 1)
+            add("10011", Str(id), R7, fmt::format("exeType {} is not 0 or 1", vo->ExeType()));
     }
     for (const auto& [id, vo] : buffs->ItemTable()) {
-        if (!IsAttr(vo->AttrType1())) add("10012", Str(id), R7, fmt::format("attrType1 {} is not an attribute index", vo->AttrType1()));
-        if (!IsAttr(vo->AttrType2())) add("10012", Str(id), R7, fmt::format("attrType2 {} is not an attribute index", vo->AttrType2()));
-        if (vo->FactroyID() != 1) add("10012", Str(id), R7, fmt::format("factroyID {} is not a buff class (1)", vo->FactroyID()));
+        if (!IsAttr(vo->AttrType1()))
+            add("10012", Str(id), R7, fmt::format("attrType1 {} is not an attribute index", vo->AttrType1()));
+        if (!IsAttr(vo->AttrType2()))
+            add("10012", Str(id), R7, fmt::format("attrType2 {} is not an attribute index", vo->AttrType2()));
+        if (vo->FactroyID() != 1)
+            add("10012", Str(id), R7, fmt::format("factroyID {} is not a buff class (1)", vo->FactroyID()));
         if (vo->ChangeType() != 0 && vo->ChangeType() != 1)
-            add("10012", Str(id), R7, fmt::format("changeType {} is neither Add (0) nor Overlay (1)", vo->ChangeType()));
+            add("10012", Str(id), R7,
+                fmt::format("changeType {} is neither Add (0) nor Overlay (1)", vo->ChangeType()));
     }
     for (const auto& [id, vo] : XMonsterVoCfgMgr::SP()->ItemTable())
         if (vo->SkillID() > 0 && !skills->Has(vo->SkillID()))
@@ -361,7 +389,8 @@ void ContentChecker::checkGuide() {
         const XGuideVo* first = rows.begin()->second;
         if (first->TriggerID().empty()) add("10013", where(first->ID()), R8, "the group's first row has no trigger");
         for (const auto& [id, vo] : rows) {
-            if (!STEPS.count(vo->StepID())) add("10013", where(id), R8, fmt::format("stepID \"{}\" is not registered", vo->StepID()));
+            if (!STEPS.count(vo->StepID()))
+                add("10013", where(id), R8, fmt::format("stepID \"{}\" is not registered", vo->StepID()));
             if (!vo->TriggerID().empty() && !TRIGGERS.count(vo->TriggerID()))
                 add("10013", where(id), R8, fmt::format("triggerID \"{}\" is not registered", vo->TriggerID()));
             if (vo->TriggerID() == "UITrigger" && !IsUIID(vo->UIID()))
@@ -373,17 +402,21 @@ void ContentChecker::checkGuide() {
                 if (saved == rows.end())
                     add("10013", where(id), R8, fmt::format("saved id {} is not in the group", vo->SaveID()));
                 else if (saved->second->TriggerID().empty())
-                    add("10013", where(id), R8, fmt::format("saved id {} has no trigger, so a restart there never resumes", vo->SaveID()));
+                    add("10013", where(id), R8,
+                        fmt::format("saved id {} has no trigger, so a restart there never resumes", vo->SaveID()));
             }
             if (ELEMENT_STEPS.count(vo->StepID())) {
                 auto screen = elements.find(vo->UIID());
                 if (screen == elements.end() || !screen->second.count(vo->UiGuideID()))
-                    add("10013", where(id), R8, fmt::format("screen {} has no guide element {}", vo->UIID(), vo->UiGuideID()));
+                    add("10013", where(id), R8,
+                        fmt::format("screen {} has no guide element {}", vo->UIID(), vo->UiGuideID()));
             }
             if (SCREEN_STEPS.count(vo->StepID()) && !IsUIID(vo->UIID()))
-                add("10013", where(id), R8, fmt::format("{} waits for screen {}, which is not a UI id", vo->StepID(), vo->UIID()));
+                add("10013", where(id), R8,
+                    fmt::format("{} waits for screen {}, which is not a UI id", vo->StepID(), vo->UIID()));
             if (GROUP1_STEPS.count(vo->StepID()) && group != 1)
-                add("10013", where(id), R8, fmt::format("{} only works in group 1, the group the guide monster advances", vo->StepID()));
+                add("10013", where(id), R8,
+                    fmt::format("{} only works in group 1, the group the guide monster advances", vo->StepID()));
         }
         // Walk the group from its first row: the chain must end, and the guide monster must exist
         // before the steps that tap it or wait for it.
@@ -396,7 +429,8 @@ void ContentChecker::checkGuide() {
             }
             if (cur->StepID() == "XRefreshMonster") monster = true;
             if ((cur->StepID() == "XTouchMonster" || cur->StepID() == "XMonsterTime") && !monster)
-                add("10013", where(cur->ID()), R8, fmt::format("{} runs before XRefreshMonster made the guide monster", cur->StepID()));
+                add("10013", where(cur->ID()), R8,
+                    fmt::format("{} runs before XRefreshMonster made the guide monster", cur->StepID()));
             if (cur->NextID() <= 0) break;
             auto next = rows.find(cur->NextID());
             cur = next == rows.end() ? nullptr : next->second;
@@ -411,7 +445,8 @@ void ContentChecker::checkSchoolLevels() {
         return;
     }
     if (mgr->ItemTable()[0]->LevelPrestige() != 0)
-        add("10015", "index 0", R9, fmt::format("level 0 needs {} prestige, not 0", mgr->ItemTable()[0]->LevelPrestige()));
+        add("10015", "index 0", R9,
+            fmt::format("level 0 needs {} prestige, not 0", mgr->ItemTable()[0]->LevelPrestige()));
     for (int i = 1; i < mgr->Count(); ++i)
         if ((*mgr)[i]->LevelPrestige() <= (*mgr)[i - 1]->LevelPrestige())
             add("10015", "index " + std::to_string(i), R9,
@@ -420,7 +455,8 @@ void ContentChecker::checkSchoolLevels() {
     for (int i = 0; i < mgr->Count(); ++i) {
         const int cup = (*mgr)[i]->AssetsID();
         if (!VLAssetsMananger::SP()->Has(cup))
-            add("10015", "index " + std::to_string(i), R9, fmt::format("cup picture {} is not a registered asset", cup));
+            add("10015", "index " + std::to_string(i), R9,
+                fmt::format("cup picture {} is not a registered asset", cup));
         else
             needFigure(cup, VLAssetsMananger::FACTROY_SPRITE, 30004, "10015", "index " + std::to_string(i));
     }
@@ -454,7 +490,8 @@ void ContentChecker::needSprite(int atlasID, const std::string& name, const std:
         add(table, row, R_ASSETS, fmt::format("{} \"{}\" is not in atlas {}", what, name, atlasID));
 }
 
-void ContentChecker::needFigure(int assetID, int factroyID, int atlasID, const std::string& table, const std::string& row) {
+void ContentChecker::needFigure(int assetID, int factroyID, int atlasID, const std::string& table,
+                                const std::string& row) {
     const auto* items = VLAssetsMananger::SP()->GetAllAssetsToFactroyID(factroyID);
     const VLAssetItem* item = nullptr;
     if (items)
@@ -476,8 +513,9 @@ void ContentChecker::needFigure(int assetID, int factroyID, int atlasID, const s
         return;
     }
     if (json["sprite"]["atlas"] != atlasID)
-        add(table, row, R_ASSETS, fmt::format("figure {} draws from atlas {}, expected {}", assetID,
-                                              json["sprite"]["atlas"].dump(), atlasID));
+        add(table, row, R_ASSETS,
+            fmt::format("figure {} draws from atlas {}, expected {}", assetID, json["sprite"]["atlas"].dump(),
+                        atlasID));
     needSprite(json["sprite"]["atlas"].get<int>(), json["sprite"]["name"].get<std::string>(), table, row,
                fmt::format("figure {} sprite", assetID));
 }
@@ -505,11 +543,14 @@ void ContentChecker::checkAssets() {
     };
     teachers(XTeacherVoCfgMgr::SP()->ItemTable(), "10004");
     teachers(XFalseTeackerVoCfgMgr::SP()->ItemTable(), "11004");
-    for (const auto& [id, vo] : XTokenVoCfgMgr::SP()->ItemTable()) needSprite(30003, vo->IconUrl(), "10003", Str(id), "iconUrl");
+    for (const auto& [id, vo] : XTokenVoCfgMgr::SP()->ItemTable())
+        needSprite(30003, vo->IconUrl(), "10003", Str(id), "iconUrl");
     for (const auto& [id, vo] : XMaterialVoCfgMgr::SP()->ItemTable()) {
         needSprite(30004, vo->IconUrl(), "10005", Str(id), "iconUrl");
         needSprite(30004, vo->WorkTaskIcon(), "10005", Str(id), "workTaskIcon");
     }
-    for (const auto& [id, vo] : XTeacbookVoCfgMgr::SP()->ItemTable()) needSprite(30006, vo->IconUrl(), "10006", Str(id), "iconUrl");
-    for (const char* name : {"Element-jb", "WElement-jb", "Prestige"}) needSprite(30004, name, "atlas 30004", "", "sprite");
+    for (const auto& [id, vo] : XTeacbookVoCfgMgr::SP()->ItemTable())
+        needSprite(30006, vo->IconUrl(), "10006", Str(id), "iconUrl");
+    for (const char* name : {"Element-jb", "WElement-jb", "Prestige"})
+        needSprite(30004, name, "atlas 30004", "", "sprite");
 }

@@ -65,7 +65,8 @@ protected:
     void LoadCase(const fs::path& caseDir) {
         eng::Resources::SetRoot(SOURCE.string());
         const bool ownAssets = fs::exists(caseDir / "GlobalAssets.json");
-        AppLoad::LoadResConfig(ownAssets ? fs::relative(caseDir / "GlobalAssets", SOURCE).string() : "assets/GlobalAssets");
+        AppLoad::LoadResConfig(ownAssets ? fs::relative(caseDir / "GlobalAssets", SOURCE).string()
+                                         : "assets/GlobalAssets");
         for (const auto& [id, manager] : XDBConfigManager::Registry()) {
             const std::string file = "tables/" + std::to_string(id) + ".json";
             auto text = Overlay(caseDir)(file);
@@ -125,7 +126,8 @@ const std::vector<BrokenCase> BROKEN_CASES = {
       "[table 10010] rule 4 (work tasks): task levels are not contiguous from 0 (highest 4, 4 distinct)",
       "[table 10010, row 3] rule 4 (work tasks): 2 items but 1 counts"}},
     {"recipes",
-     {"[table 10007, row 1] rule 5 (recipes): material1 9007 is greater than material2 9003; the lookup would never find it",
+     {"[table 10007, row 1] rule 5 (recipes): material1 9007 is greater than material2 9003; the lookup would never "
+      "find it",
       "[table 10007] rule 5 (recipes): no recipe 9003 + 9007 for the tutorial's teacher 20009 at 0 stars",
       "[table 10006, row 8003] rule 5 (recipes): formulaID 3 names no recipe",
       "[table 10006, row 8001] rule 5 (recipes): formulaID 1 makes textbook 8002, not this one"}},
@@ -145,7 +147,8 @@ const std::vector<BrokenCase> BROKEN_CASES = {
      {"[table 10013, row group 1 id 1] rule 8 (guide): the group's first row has no trigger",
       "[table 10013, row group 1 id 2] rule 8 (guide): stepID \"XDance\" is not registered",
       "[table 10013, row group 1 id 3] rule 8 (guide): saved id 4 has no trigger, so a restart there never resumes",
-      "[table 10013, row group 1 id 4] rule 8 (guide): XTouchMonster runs before XRefreshMonster made the guide monster",
+      "[table 10013, row group 1 id 4] rule 8 (guide): XTouchMonster runs before XRefreshMonster made the guide "
+      "monster",
       "[table 10013, row group 1 id 5] rule 8 (guide): screen 50001 has no guide element 999",
       "[table 10013, row group 1 id 6] rule 8 (guide): triggerID \"OnTap\" is not registered",
       "[table 10013, row group 2 id 1] rule 8 (guide): a UITrigger row needs a UI id, not 0",
@@ -168,7 +171,8 @@ const std::vector<BrokenCase> BROKEN_CASES = {
       "[atlas 30004, row Broken] assets (sprites and figures): a sprite needs exactly one of emoji, shape or image",
       "[table 10005, row 9201] assets (sprites and figures): iconUrl \"Element-jb\" is not in atlas 30004",
       "[table 10002, row 10101000] assets (sprites and figures): figure 60001 draws from atlas 30002, expected 30001",
-      "[table 10002, row 10101000] assets (sprites and figures): figure 60001 sprite \"F10101000\" is not in atlas 30002"}},
+      "[table 10002, row 10101000] assets (sprites and figures): figure 60001 sprite \"F10101000\" is not in atlas "
+      "30002"}},
 };
 
 TEST_F(ContentValidationTest, BrokenFixturesAreReportedWithTableRowAndRule) {

@@ -5,7 +5,7 @@
 
 #include "engine/net/HttpRequest.h"
 #include "framework/save/VLEncrypt.h"
-#include "timed/TimedFixture.h"
+#include "support/TimedFixture.h"
 
 using namespace timedtest;
 

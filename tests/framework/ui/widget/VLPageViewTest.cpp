@@ -56,7 +56,9 @@ protected:
         return pv;
     }
     // Content position along the view's axis.
-    static float Pos(const VLPageView* pv) { return pv->horizontal ? pv->ContentPosition().x : pv->ContentPosition().y; }
+    static float Pos(const VLPageView* pv) {
+        return pv->horizontal ? pv->ContentPosition().x : pv->ContentPosition().y;
+    }
     // Runs until the glide has ended (or gives up after two seconds).
     static void Settle(const VLPageView* pv) {
         for (int i = 0; i < 120 && (pv->IsGliding() || pv->IsDraggingPage()); ++i) uitest::Frames(1);
@@ -85,9 +87,8 @@ TEST_F(VLPageViewTest, OneChildHasNoOtherPageAndGlidesBackFromEveryDrag) {
         int steps;
     };
     const Case cases[] = {
-        {"quick swipe left", {-60, 0}, 6},  {"quick swipe right", {60, 0}, 6},
-        {"slow drag left", {-300, 0}, 60},  {"slow drag right", {300, 0}, 60},
-        {"vertical wobble", {10, 80}, 6},
+        {"quick swipe left", {-60, 0}, 6}, {"quick swipe right", {60, 0}, 6}, {"slow drag left", {-300, 0}, 60},
+        {"slow drag right", {300, 0}, 60}, {"vertical wobble", {10, 80}, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,7 +260,9 @@ TEST_F(VLPageIndicatorTest, CentresItsDotsAndTurnsThePageOnATap) {
     auto* view = uitest::MakeBox(canvas, "Pages", VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
     auto* contentGo = GameObject::Create("Content", view);
     EnsureRect(contentGo)->Place({0, 0.5f}, {VIEW_W * 4, VIEW_H}, {}, {0, 0.5f});
-    for (int i = 0; i < 4; ++i) EnsureRect(GameObject::Create("Page", contentGo))->Place({0, 0.5f}, {VIEW_W, VIEW_H}, {VIEW_W * i, 0}, {0, 0.5f});
+    for (int i = 0; i < 4; ++i)
+        EnsureRect(GameObject::Create("Page", contentGo))
+            ->Place({0, 0.5f}, {VIEW_W, VIEW_H}, {VIEW_W * i, 0}, {0, 0.5f});
     auto* pv = view->AddComponent<VLPageView>();
     pv->content = EnsureRect(contentGo);
     pv->SetPageIndicator(indicator);
@@ -299,7 +302,9 @@ TEST_F(VLPageIndicatorTest, WithoutBothSpritesBuildsNothingAndThePagesStillTurn)
     auto* view = uitest::MakeBox(canvas, "Pages", VIEW_X, VIEW_Y, VIEW_W, VIEW_H);
     auto* contentGo = GameObject::Create("Content", view);
     EnsureRect(contentGo)->Place({0, 0.5f}, {VIEW_W * 2, VIEW_H}, {}, {0, 0.5f});
-    for (int i = 0; i < 2; ++i) EnsureRect(GameObject::Create("Page", contentGo))->Place({0, 0.5f}, {VIEW_W, VIEW_H}, {VIEW_W * i, 0}, {0, 0.5f});
+    for (int i = 0; i < 2; ++i)
+        EnsureRect(GameObject::Create("Page", contentGo))
+            ->Place({0, 0.5f}, {VIEW_W, VIEW_H}, {VIEW_W * i, 0}, {0, 0.5f});
     auto* pv = view->AddComponent<VLPageView>();
     pv->content = EnsureRect(contentGo);
     pv->SetPageIndicator(indicator);

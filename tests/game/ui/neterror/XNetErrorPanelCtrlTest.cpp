@@ -19,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "framework/director/VLRoutineManager.h"
 #include "framework/save/VLEncrypt.h"
-#include "game/launch/GameSettings.h"
+#include "game/config/GameSettings.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/ui/UIScreenFixture.h"
 #include "game/ui/XUIDefine.h"

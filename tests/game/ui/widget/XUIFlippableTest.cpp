@@ -54,7 +54,8 @@ protected:
     eng::GameObject* Gradient(bool vertical) {
         auto* go = eng::GameObject::Create("Arrow", root);
         eng::EnsureRect(go)->Stretch();
-        auto sprite = eng::Sprite::MakeShape("Gradient", eng::SpriteShape::Gradient, {100, 100}, eng::Color(1, 0, 0, 1));
+        auto sprite =
+            eng::Sprite::MakeShape("Gradient", eng::SpriteShape::Gradient, {100, 100}, eng::Color(1, 0, 0, 1));
         sprite->fill2 = eng::Color(0, 0, 1, 1);
         sprite->vertical = vertical;
         go->AddComponent<eng::Image>()->sprite = sprite;

@@ -1,4 +1,4 @@
-#include "game/launch/GameSettings.h"
+#include "game/config/GameSettings.h"
 
 #include <cstdlib>
 #include <filesystem>

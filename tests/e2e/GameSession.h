@@ -18,11 +18,11 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
-#include "game/launch/GameSettings.h"
+#include "game/config/GameSettings.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/launch/XGameBoot.h"
 #include "game/userdata/XSaveSettings.h"
-#include "timed/TimedFixture.h"
+#include "support/TimedFixture.h"
 
 namespace timedtest {
 

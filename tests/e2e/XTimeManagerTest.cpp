@@ -9,7 +9,7 @@
 #include "framework/save/VLEncrypt.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/time/XTimeManager.h"
-#include "timed/TimedFixture.h"
+#include "support/TimedFixture.h"
 
 using namespace timedtest;
 

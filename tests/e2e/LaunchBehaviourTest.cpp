@@ -18,8 +18,8 @@
 #include "framework/director/VLRoutineManager.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/save/VLSaveData.h"
+#include "game/config/GameSettings.h"
 #include "game/event/XEventManager.h"
-#include "game/launch/GameSettings.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XDataManager.h"
@@ -28,7 +28,7 @@
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/rule/XEconomySetup.h"
-#include "timed/TimedFixture.h"
+#include "support/TimedFixture.h"
 
 using namespace timedtest;
 

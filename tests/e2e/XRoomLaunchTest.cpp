@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "game/userdata/rule/XDefine.h"
-#include "timed/TimedFixture.h"
+#include "support/TimedFixture.h"
 
 using namespace timedtest;
 

@@ -7,30 +7,31 @@
 
 #include <algorithm>
 
+#include "e2e/GameSession.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/UITree.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITree.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/utility/VLUtility.h"
 #include "game/config/XMonsterVo.h"
 #include "game/room/XGameManager.h"
 #include "game/room/furniture/XFurniture.h"
-#include "game/room/spawn/XSpawnMonster.h"
-#include "game/ui/alert/XAlertUI.h"
-#include "game/ui/alert/XAlertUICtrl.h"
-#include "game/ui/renovate/XRoomRenovateUI.h"
-#include "game/ui/renovate/XRoomRenovateUICtrl.h"
 #include "game/room/gold/XSpawnGold.h"
 #include "game/room/monster/XMonster.h"
 #include "game/room/monster/XMonsterBehaviour.h"
 #include "game/room/monster/XRoomCharacterMgr.h"
+#include "game/room/spawn/XSpawnMonster.h"
 #include "game/ui/XUIDefine.h"
+#include "game/ui/alert/XAlertUI.h"
+#include "game/ui/alert/XAlertUICtrl.h"
 #include "game/ui/main/XGameUI.h"
 #include "game/ui/main/XGameUICtrl.h"
+#include "game/ui/renovate/XRoomRenovateUI.h"
+#include "game/ui/renovate/XRoomRenovateUICtrl.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRoomDataMgr.h"
@@ -38,7 +39,6 @@
 #include "game/userdata/XRoomUD.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/rule/XMonsterCData.h"
-#include "timed/GameSession.h"
 
 using namespace timedtest;
 
@@ -101,8 +101,7 @@ TEST(XPlayableRoomTest, MonstersStudyTapsPayCoinsFlyAndARestartKeepsTheRoom) {
     RunningService svc(s.Opts());
     auto dir = TempRoot() / "room-play";
     std::filesystem::remove_all(dir);
-    GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH,
-                     s.cert.cert);
+    GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, s.cert.cert);
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(XGameManager::SP()->FurnitureCount(), 29u);
     EXPECT_EQ(HudGold(), VLUtility::MoneyToString(XMainDataMgr::MainUD()->Gold()));
@@ -174,8 +173,7 @@ TEST(XPlayableRoomTest, TheHudPansToTheOfficeAndRenovationShowsTheEmptySpotsUnti
     RunningService svc(s.Opts());
     auto dir = TempRoot() / "room-renovate";
     std::filesystem::remove_all(dir);
-    GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH,
-                     s.cert.cert);
+    GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, s.cert.cert);
     ASSERT_TRUE(game.Start());
     constexpr int EMPTY_DESK = 10102; // a new school has an empty spot for its second desk
     XFurniture* spot = XGameManager::SP()->GetFurniture(EMPTY_DESK);
