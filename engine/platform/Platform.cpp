@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -171,16 +172,14 @@ bool Platform::Start(const Options& options) {
             ReadWindowState(options.windowStateFile, &w, &h);
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Log::Error("window: SDL video init failed: {}", SDL_GetError());
-            return false;
+            return FailSoft(false, "window: SDL video init failed: {}", SDL_GetError());
         }
         // The native window surface (X11 shared memory): a GL-emulated one is slow without a GPU.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         g_Window = SDL_CreateWindow("怪物学校 Monster School", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!g_Window) {
-            Log::Error("window: cannot open a {}x{} window: {}", w, h, SDL_GetError());
-            return false;
+            return FailSoft(false, "window: cannot open a {}x{} window: {}", w, h, SDL_GetError());
         }
         if (!Renderer::InitWindow(g_Window, w, h)) return false;
         Screen::SetSize(w, h);

@@ -1,8 +1,8 @@
 #include "framework/audio/VLAudioManager.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SingletonRegistry.h"
 #include "framework/audio/VLSynthSounds.h"
@@ -81,7 +81,7 @@ eng::GameObject* VLAudioManager::Root() {
 
 std::shared_ptr<eng::AudioClip> VLAudioManager::Clip(int assetID) {
     auto clip = m_ClipProvider ? m_ClipProvider(assetID) : nullptr;
-    if (!clip) eng::Log::Error("[ERROR] audio: no loaded clip for asset {}", assetID);
+    if (!clip) eng::ErrorLog("audio: no loaded clip for asset {}", assetID);
     return clip;
 }
 

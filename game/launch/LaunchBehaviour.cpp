@@ -1,6 +1,7 @@
 #include "game/launch/LaunchBehaviour.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineHost.h"
@@ -22,8 +23,7 @@ void SendUI(const char* tag, int id) {
 }
 eng::RoutineHandle StartOnHost(eng::Routine routine) {
     if (VLRoutineManager::SP()) return VLRoutineManager::SP()->StartRoutine(std::move(routine));
-    eng::Log::Error("launch: no routine manager to run the time request on");
-    return {};
+    return eng::FailSoft(eng::RoutineHandle{}, "launch: no routine manager to run the time request on");
 }
 } // namespace
 
@@ -37,8 +37,7 @@ void LaunchBehaviour::Start() { StartOnHost(StartRoutine()); }
 eng::Routine LaunchBehaviour::StartRoutine() {
     AppLoad::LoadResConfig();
     AppLoad::LoadDBConfig();
-    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET))
-        eng::Log::Error("[ERROR] launch: asset {} did not load", LAUNCH_ASSET);
+    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET)) eng::ErrorLog("launch: asset {} did not load", LAUNCH_ASSET);
     co_await XTimeManager::GetTime(&LaunchBehaviour::onTimeCompleted);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/audio/VLAudioManager.h"
 #include "framework/event/VLEventManager.h"
@@ -155,8 +156,7 @@ void XGameManager::Start(XGameBehaviour* game) {
             if (!po) continue;
             const XFurnitureVo* vo = XFurnitureVoCfgMgr::SP()->GetConfig(po->FurnitureID());
             if (!vo) {
-                eng::Log::Error("[ERROR] room record: slot {} names furniture {} which the table lacks", slot,
-                                po->FurnitureID());
+                eng::ErrorLog("room record: slot {} names furniture {} which the table lacks", slot, po->FurnitureID());
                 continue;
             }
             CreateFurniture(*vo);
@@ -168,12 +168,12 @@ void XGameManager::Start(XGameBehaviour* game) {
                 XMonsterFactroy::CreateSitMonster(po->MonsterID(), po->ClassroomDeskType());
             } catch (const std::exception& e) {
                 // One bad seat must not keep the rest of the room from starting.
-                eng::Log::Error("[ERROR] room record: monster {} at desk {}: {}", po->MonsterID(),
-                                po->ClassroomDeskType(), e.what());
+                eng::ErrorLog("room record: monster {} at desk {}: {}", po->MonsterID(), po->ClassroomDeskType(),
+                              e.what());
             }
         }
     } else {
-        eng::Log::Error("[ERROR] room: no room record; the room stays empty");
+        eng::ErrorLog("room: no room record; the room stays empty");
     }
     eng::Log::Info("room: {} furniture pieces placed from the saved room", m_Furnitures.size());
 
@@ -184,7 +184,7 @@ void XGameManager::Start(XGameBehaviour* game) {
             try {
                 desk = std::stoi(key);
             } catch (const std::exception&) {
-                eng::Log::Error("[ERROR] main record: book research key '{}' is not an office desk type", key);
+                eng::ErrorLog("main record: book research key '{}' is not an office desk type", key);
                 continue;
             }
             XTeacherFactroy::Create(rd->RDItems().front(), desk, static_cast<XBookRDType>(rd->RDType()));

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/director/VLDirector.h"
@@ -140,7 +141,7 @@ bool XDataManager::FlushAll() {
     auto handlers = m_FlushHandlers;
     for (auto& [id, fn] : handlers) fn();
     bool ok = m_Writer->Flush(XSaveSettings::FlushTimeout());
-    if (!ok) eng::Log::Error("[ERROR] not every save reached the disk (a write failed or took too long)");
+    if (!ok) eng::ErrorLog("not every save reached the disk (a write failed or took too long)");
     return ok;
 }
 

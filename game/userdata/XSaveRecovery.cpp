@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "framework/save/VLSaveData.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/XUserDataJson.h"
@@ -38,8 +38,8 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
         if (backupResult.status != VLSaveData::ReadStatus::Ok) return Outcome::FirstRun;
         auto po = Parse<T>(backupResult, reason);
         if (!po) return Outcome::FirstRun;
-        eng::Log::Error("[ERROR] save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
-                        store.PathOf(backup));
+        eng::ErrorLog("save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
+                      store.PathOf(backup));
         out = po;
         if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
         return Outcome::RestoredFromBackup;
@@ -56,21 +56,21 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
         return Outcome::Loaded;
     }
     std::string kept = store.KeepCorrupt(fileName);
-    eng::Log::Error("[ERROR] save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
-                    kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
+    eng::ErrorLog("save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
+                  kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
 
     std::string backupReason;
     auto backupResult = store.Read(backup);
     if (backupResult.status != VLSaveData::ReadStatus::Missing) {
         if (auto po = Parse<T>(backupResult, backupReason)) {
-            eng::Log::Error("[ERROR] {} restored from its last good copy {}", fileName, store.PathOf(backup));
+            eng::ErrorLog("{} restored from its last good copy {}", fileName, store.PathOf(backup));
             out = po;
             if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
             return Outcome::RestoredFromBackup;
         }
-        eng::Log::Error("[ERROR] the backup {} cannot be used either: {}", store.PathOf(backup), backupReason);
+        eng::ErrorLog("the backup {} cannot be used either: {}", store.PathOf(backup), backupReason);
     }
-    eng::Log::Error("[ERROR] {} starts anew", fileName);
+    eng::ErrorLog("{} starts anew", fileName);
     if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, false);
     return Outcome::StartedAnew;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/save/VLSaveData.h"
 
@@ -99,8 +100,8 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
             } catch (const std::exception& e) {
                 auto& last = lastError[item.FileName];
                 if (last != e.what()) {
-                    eng::Log::Error("[ERROR] saving {} failed, the old file is kept and the write will be retried: {}",
-                                    item.FileName, e.what());
+                    eng::ErrorLog("saving {} failed, the old file is kept and the write will be retried: {}",
+                                  item.FileName, e.what());
                     last = e.what();
                 }
                 {
@@ -145,8 +146,8 @@ bool XUserDataThread::Stop(std::chrono::milliseconds timeout) {
     if (ended) {
         s.thread.join();
     } else {
-        eng::Log::Error("[ERROR] the save writer did not finish within {} ms; {} save(s) may be lost", timeout.count(),
-                        s.waiting.size() + s.failed.size());
+        eng::ErrorLog("the save writer did not finish within {} ms; {} save(s) may be lost", timeout.count(),
+                      s.waiting.size() + s.failed.size());
         s.thread.detach();
     }
     std::lock_guard<std::mutex> lk(s.lock);

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/input/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/config/XAtlasManager.h"
@@ -43,14 +43,14 @@ void Sprite(eng::GameObject* go, const json& sprite, eng::Vec2 sizePx, const std
     const int atlas = sprite.is_object() ? sprite.value("atlas", 0) : 0;
     const std::string name = sprite.is_object() ? sprite.value("name", std::string()) : std::string();
     if (atlas == 0 || name.empty()) {
-        eng::Log::Error("[ERROR] {}: research sprite without atlas or name", source);
+        eng::ErrorLog("{}: research sprite without atlas or name", source);
         return;
     }
     try {
         auto* atlases = XAtlasManager::SP();
         atlases->SetSprite(atlases->GetSpriteOper(r, atlas, name));
     } catch (const std::exception& e) {
-        eng::Log::Error("[ERROR] {}: sprite {}/{}: {}", source, atlas, name, e.what());
+        eng::ErrorLog("{}: sprite {}/{}: {}", source, atlas, name, e.what());
     }
 }
 } // namespace

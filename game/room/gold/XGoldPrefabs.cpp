@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/input/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -30,7 +30,7 @@ void PutSprite(eng::SpriteRenderer* r, const char* spriteName) {
         auto* atlases = XAtlasManager::SP();
         atlases->SetSprite(atlases->GetSpriteOper(r, XItemFly::ATLAS_ID, spriteName));
     } catch (const std::exception& e) {
-        eng::Log::Error("[ERROR] reward templates: sprite {}/{}: {}", XItemFly::ATLAS_ID, spriteName, e.what());
+        eng::ErrorLog("reward templates: sprite {}/{}: {}", XItemFly::ATLAS_ID, spriteName, e.what());
     }
 }
 

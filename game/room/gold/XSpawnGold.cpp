@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "framework/audio/VLAudioManager.h"
 #include "framework/core/VLArgs.h"
 #include "framework/utility/VLUtility.h"
@@ -57,8 +57,8 @@ void XSpawnGold::Spawn(int furnitureType, int64_t gold) {
     if (counts.big + counts.middle + counts.small == 0) return;
     const std::optional<DeskPoints> desk = Locate(furnitureType);
     if (!desk) {
-        eng::Log::Error("[ERROR] gold: furniture type {} is no classroom desk in the room; {} gold shows no coins",
-                        furnitureType, gold);
+        eng::ErrorLog("gold: furniture type {} is no classroom desk in the room; {} gold shows no coins", furnitureType,
+                      gold);
         return;
     }
     try {
@@ -66,7 +66,7 @@ void XSpawnGold::Spawn(int furnitureType, int64_t gold) {
         CreateGold(counts.middle, ASSET_MIDDLE, furnitureType, *desk);
         CreateGold(counts.small, ASSET_SMALL, furnitureType, *desk);
     } catch (const std::exception& e) {
-        eng::Log::Error("[ERROR] gold: coins of desk {}: {}", furnitureType, e.what());
+        eng::ErrorLog("gold: coins of desk {}: {}", furnitureType, e.what());
     }
 }
 
@@ -93,7 +93,7 @@ void XSpawnGold::CreateGold(int count, int assetID, int furnitureType, const Des
 eng::GameObject* XSpawnGold::GoldFlyTarget() {
     if (eng::GameObject* go = m_GoldFlyPosGo.Get()) return go;
     m_GoldFlyPosGo = eng::GameObject::FindWithTag("GoldFly");
-    if (!m_GoldFlyPosGo) eng::Log::Error("[ERROR] room scene: no object tagged \"GoldFly\"; coins vanish unflown");
+    if (!m_GoldFlyPosGo) eng::ErrorLog("room scene: no object tagged \"GoldFly\"; coins vanish unflown");
     return m_GoldFlyPosGo.Get();
 }
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
@@ -65,20 +65,18 @@ XAttackDamageText* XAttackDamageText::Create(eng::Vec3 position, int64_t damage,
     auto& prefab = Pefrab();
     if (!prefab) {
         if (!VLAssetsMananger::Exists() || !VLAssetsMananger::SP()->Has(ASSET_ID)) {
-            eng::Log::Error("[ERROR] gain text: asset {} is not in the asset table", ASSET_ID);
-            return nullptr;
+            return eng::FailSoft(nullptr, "gain text: asset {} is not in the asset table", ASSET_ID);
         }
         VLAssetsMananger::SP()->LoadAsset(ASSET_ID);
         prefab = VLAssetsMananger::SP()->GetAsset<VLPrefabAsset>(ASSET_ID);
         if (!prefab) {
-            eng::Log::Error("[ERROR] gain text: asset {} is not a template", ASSET_ID);
-            return nullptr;
+            return eng::FailSoft(nullptr, "gain text: asset {} is not a template", ASSET_ID);
         }
     }
     eng::GameObject* go = prefab->Instantiate();
     XAttackDamageText* text = go ? go->GetComponent<XAttackDamageText>() : nullptr;
     if (!text) {
-        eng::Log::Error("[ERROR] gain text: template {} has no XAttackDamageText", TEMPLATE_PATH);
+        eng::ErrorLog("gain text: template {} has no XAttackDamageText", TEMPLATE_PATH);
         if (go) eng::Destroy(go);
         prefab.reset();
         return nullptr;

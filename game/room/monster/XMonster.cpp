@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/assets/VLPrefabAsset.h"
@@ -132,8 +132,7 @@ void XMonster::SitDesk() {
         XEventManager::SendEvent(XEvent::UD_MonsterSitDesk,
                                  VLArgs::Of(m_Vo->ID(), m_ClassroomDeskType, m_MonsterCData));
         if (!m_MonsterCData->IsReady())
-            eng::Log::Error("[ERROR] monster {} at desk {}: the sit command refused the seat", m_Vo->ID(),
-                            m_ClassroomDeskType);
+            eng::ErrorLog("monster {} at desk {}: the sit command refused the seat", m_Vo->ID(), m_ClassroomDeskType);
     }
 }
 

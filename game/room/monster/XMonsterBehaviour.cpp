@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -125,7 +126,7 @@ void XMonsterBehaviour::InstallDecorator() {
             if (auto it = figure.find("touch"); it != figure.end() && it->is_object())
                 touchSize = Pair(*it, "size", size);
             else
-                eng::Log::Error("[ERROR] {}: monster figure without \"touch\"; it cannot be tapped", source);
+                eng::ErrorLog("{}: monster figure without \"touch\"; it cannot be tapped", source);
             eng::Vec2 hpOffset{0.0f, size.y / 100.0f * 0.6f};
             eng::Vec2 hpSize{80.0f, 10.0f};
             int hpLayer = eng::Layers::NameToLayer("RenovateHide");
@@ -137,7 +138,7 @@ void XMonsterBehaviour::InstallDecorator() {
                     if (named >= 0) hpLayer = named;
                 }
             } else {
-                eng::Log::Error("[ERROR] {}: monster figure without \"hpBar\"; a default bar is used", source);
+                eng::ErrorLog("{}: monster figure without \"hpBar\"; a default bar is used", source);
             }
             if (hpLayer < 0) hpLayer = root->GetLayer();
             Decorate(root, offset, touchSize, hpOffset, hpSize, hpLayer);

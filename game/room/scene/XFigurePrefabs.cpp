@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,14 +39,13 @@ eng::SpriteRenderer* AddSprite(eng::GameObject* go, const json& sprite, eng::Vec
     int atlas = sprite.value("atlas", 0);
     std::string name = sprite.value("name", "");
     if (atlas == 0 || name.empty()) {
-        eng::Log::Error("[ERROR] {}: sprite without atlas or name", source);
-        return r;
+        return eng::FailSoft(r, "{}: sprite without atlas or name", source);
     }
     try {
         auto* atlases = XAtlasManager::SP();
         atlases->SetSprite(atlases->GetSpriteOper(r, atlas, name));
     } catch (const std::exception& e) {
-        eng::Log::Error("[ERROR] {}: sprite {}/{}: {}", source, atlas, name, e.what());
+        eng::ErrorLog("{}: sprite {}/{}: {}", source, atlas, name, e.what());
     }
     return r;
 }
@@ -74,8 +73,7 @@ eng::GameObject* XFigurePrefabs::Build(const std::string& text, const std::strin
     DefineLayers();
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("sprite")) {
-        eng::Log::Error("[ERROR] {}: not a figure", sourceName);
-        return nullptr;
+        return eng::FailSoft(nullptr, "{}: not a figure", sourceName);
     }
     auto* root = eng::GameObject::Create(
         j.value("kind", std::string("figure")) + "-" + std::to_string(j.value("asset", 0)), parent);
@@ -116,7 +114,7 @@ int XFigurePrefabs::RegisterAll() {
             if (eng::Prefabs::Has(path)) continue;
             auto text = eng::Resources::LoadText(path);
             if (!text) {
-                eng::Log::Error("[ERROR] asset {}: no figure file at {}", item->AssetID(), path);
+                eng::ErrorLog("asset {}: no figure file at {}", item->AssetID(), path);
                 continue;
             }
             std::string body = *text;

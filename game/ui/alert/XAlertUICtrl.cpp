@@ -1,7 +1,7 @@
 #include "game/ui/alert/XAlertUICtrl.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,7 +18,7 @@ XAlertUICtrl::~XAlertUICtrl() { Unsubscribe(); }
 
 void XAlertUICtrl::created() {
     if (!XEventManager::IsInitialised()) {
-        eng::Log::Error("[ERROR] toast layer: the game event bus is not initialised; no toasts");
+        eng::ErrorLog("toast layer: the game event bus is not initialised; no toasts");
         return;
     }
     XEventManager::AddEvent(XEventManager::XEventHandler(this, &XAlertUICtrl::OnAlertPop), XEvent::AlertPop);
@@ -40,7 +40,7 @@ eng::GameObject* XAlertUICtrl::Pop(const std::string& message) {
     eng::GameObject* go = eng::Prefabs::Instantiate(view->PopTemplate(), view->GetGameObject());
     auto* pop = go ? go->GetComponent<XAlertPop>() : nullptr;
     if (!pop) {
-        eng::Log::Error("[ERROR] toast layer: template '{}' builds no toast", view->PopTemplate());
+        eng::ErrorLog("toast layer: template '{}' builds no toast", view->PopTemplate());
         if (go) eng::Destroy(go);
         return nullptr;
     }
