@@ -51,8 +51,7 @@ inline constexpr bool ASSERTS_STOP = true;
     do {                                                                                                               \
         if (!(cond)) {                                                                                                 \
             if constexpr (::eng::ASSERTS_STOP)                                                                         \
-                ::eng::detail::AssertFailed("assertion failed: " #cond ": " message,                                  \
-                                            std::source_location::current());                                          \
+                ::eng::detail::AssertFailed("assertion failed: " #cond ": " message, std::source_location::current()); \
             else                                                                                                       \
                 ::eng::detail::WriteError("assertion failed: " #cond ": " message, std::source_location::current());   \
         }                                                                                                              \

@@ -13,6 +13,7 @@
 #include "game/launch/AppLoad.h"
 #include "game/room/XGameManager.h"
 #include "game/room/spawn/XMonsterRandom.h"
+#include "game/ui/neterror/XNetErrorPanelCtrl.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/rule/XEconomySetup.h"
 #include "game/userdata/time/XTimeManager.h"
@@ -52,6 +53,7 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     if (!ok) {
         s_NetworkError = true;
         eng::Log::Warn("launch: no answer from the time service; the player data stays unloaded");
+        XNetErrorPanelCtrl::SetRetryHandler(&LaunchBehaviour::Retry);
         SendUI("VLUIShow", UI_NETWORK_ERROR);
         return;
     }

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/room/furniture/XBookRDType.h"
+#include "game/userdata/XBookRDType.h"
 
 namespace eng {
 class Animator;

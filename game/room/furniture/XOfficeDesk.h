@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "game/room/furniture/XBookRDType.h"
 #include "game/room/furniture/XNormalFurniture.h"
+#include "game/userdata/XBookRDType.h"
 
 class XTeacher;
 class XBookRDBehaviour;

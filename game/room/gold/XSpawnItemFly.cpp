@@ -2,8 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "framework/utility/VLUtility.h"
 #include "game/room/gold/XItemFly.h"
 

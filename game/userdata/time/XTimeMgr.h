@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "framework/utility/VLSingleton.h"
-#include "game/room/furniture/XBookRDType.h"
+#include "game/userdata/XBookRDType.h"
 
 class VLBasicSchedule;
 
