@@ -45,6 +45,8 @@ public:
 
     void RequestQuit(int exitCode = 0);
     bool QuitRequested() const;
+    // What Run returns once a quit was requested.
+    int ExitCode() const { return m_ExitCode; }
     // The seconds limit counts from here (by default from the start of Run). Only the first mark
     // after Run starts counts.
     void MarkCountdownStart();

@@ -18,6 +18,7 @@
 #include "game/gallery/XPlatformSetup.h"
 #include "game/launch/Launch.h"
 #include "game/launch/LaunchBehaviour.h"
+#include "game/sdk/XPluginSDKUtil.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XUserDataHooks.h"
@@ -49,6 +50,7 @@ int XGameBoot::Boot(const XGameBootOptions& o, std::string& error) {
     if (!o.timeUrl.empty()) eng::Settings::Set(XDefine::TIME_URL_SETTING, o.timeUrl);
     if (!o.timeCa.empty()) eng::Settings::Set(XDefine::TIME_CA_SETTING, o.timeCa);
     if (o.autoplay) eng::Settings::Set(GameSettings::AUTOPLAY, "true");
+    if (!o.ads.empty()) eng::Settings::Set(XPluginSDKUtil::ADS_SETTING, o.ads);
 
     std::string dataDir = GameSettings::DataDir();
     std::error_code ec;
@@ -100,6 +102,8 @@ void XGameBoot::Shutdown() {
 }
 
 void XGameBoot::ResetProcessState() {
+    // The platform first: its ad thread must be stopped before the ads manager it calls ends.
+    XPluginSDKUtil::Reset();
     // Scenes first: their objects unregister while the singletons they talk to still exist.
     eng::SceneManager::Reset();
     VLRoutineManager::Destroy();

@@ -19,6 +19,7 @@ struct XGameBootOptions {
     std::string timeUrl;
     std::string timeCa;
     bool autoplay = false;
+    std::string ads; // "demo" or "none"; empty: the setting
 };
 
 class XGameBoot {
