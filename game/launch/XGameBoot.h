@@ -19,6 +19,7 @@ struct XGameBootOptions {
     std::string timeUrl;
     std::string timeCa;
     bool autoplay = false;
+    std::string tourDir; // not empty: the screens tour into this folder (headless, its own saves)
 };
 
 class XGameBoot {
