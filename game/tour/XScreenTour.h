@@ -4,7 +4,8 @@
 // them side by side. A screen joins the tour with one line in its own controller's .cpp:
 //
 //     static const bool s_Tour = XScreenTour::Register(XUIDefine::FurniturePanel, "furniture",
-//                                                      [] { XScreenTour::Show(XUIDefine::FurniturePanel, int32_t(10101)); });
+//                                                      [] { XScreenTour::Show(XUIDefine::FurniturePanel,
+//                                                      int32_t(10101)); });
 //
 // `enter` brings the screen into a representative state (usually a show with its argument, and
 // perhaps a tap or two); after `settle` simulated seconds the picture is taken and `leave` runs
@@ -31,8 +32,8 @@ public:
     };
 
     // Adds a stop; returns true so that it can initialise a static in the screen's own file.
-    static bool Register(int32_t uiId, std::string name, std::function<void()> enter,
-                         std::function<void()> leave = {}, float settle = 0.6f);
+    static bool Register(int32_t uiId, std::string name, std::function<void()> enter, std::function<void()> leave = {},
+                         float settle = 0.6f);
     // The stops in tour order.
     static std::vector<Stop> Stops();
 

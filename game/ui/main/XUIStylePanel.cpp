@@ -48,8 +48,8 @@ std::shared_ptr<Sprite> ButtonFace(Color fill, Color border) {
 
 std::shared_ptr<Sprite> CellSprite() {
     static auto s = [] {
-        auto sp = Sprite::MakeShape("UICell", SpriteShape::RoundRect, {96, 96}, Color::Hex(0xFFFDF5),
-                                    12, Color::Hex(0xC9A27E), 3);
+        auto sp = Sprite::MakeShape("UICell", SpriteShape::RoundRect, {96, 96}, Color::Hex(0xFFFDF5), 12,
+                                    Color::Hex(0xC9A27E), 3);
         sp->slice = {18, 18, 18, 18};
         return sp;
     }();
@@ -109,8 +109,8 @@ XUIStylePanel::Frame BuildFrame(GameObject* root, const std::string& title, Vec2
     f.backdrop = XUIStyle::Fill(root, "Backdrop");
     // A shape sprite rather than a bare colour: the shade is blended like every other picture.
     static const auto shadeSprite = [] {
-        auto sp = Sprite::MakeShape("UIBackdrop", SpriteShape::Rect, {16, 16}, Color(0, 0, 0, 0.4f), 0,
-                                    Color::Clear(), 0);
+        auto sp =
+            Sprite::MakeShape("UIBackdrop", SpriteShape::Rect, {16, 16}, Color(0, 0, 0, 0.4f), 0, Color::Clear(), 0);
         sp->slice = {4, 4, 4, 4};
         return sp;
     }();
@@ -135,8 +135,7 @@ XUIStylePanel::Frame BuildFrame(GameObject* root, const std::string& title, Vec2
 
     const float top = 4 + XUIStylePanel::TITLE_H + XUIStylePanel::PAD;
     f.body = XUIStyle::Fill(f.panel, "Body");
-    eng::EnsureRect(f.body)->Stretch({XUIStylePanel::PAD, XUIStylePanel::PAD},
-                                     {XUIStylePanel::PAD, top});
+    eng::EnsureRect(f.body)->Stretch({XUIStylePanel::PAD, XUIStylePanel::PAD}, {XUIStylePanel::PAD, top});
     if (onClose) {
         auto* go = XUIStyle::Node(f.panel, "CloseBtn", {1, 1}, {64, 64}, {16, 16});
         auto* face = XUIStyle::AddImage(go, XUIStyle::CircleSprite(XUIStyle::PANEL_BORDER), eng::ImageType::Simple);
@@ -204,8 +203,8 @@ XUIStylePanel::ActionButton XUIStylePanel::Action(GameObject* parent, const std:
     const std::string text = kind == Kind::Video ? "▶ " + caption : caption;
     auto* cap = XUIStyle::Node(go, "Caption", {0.5f, 1}, {size.x - 16, costLine ? size.y * 0.55f : size.y - 8},
                                {0, costLine ? -4.0f : -4.0f});
-    b.caption = XUIStyle::AddLabel(cap, text, costLine ? 26 : 30, Color::White(), eng::TextAnchor::MiddleCenter, true,
-                                   2, dark);
+    b.caption =
+        XUIStyle::AddLabel(cap, text, costLine ? 26 : 30, Color::White(), eng::TextAnchor::MiddleCenter, true, 2, dark);
     XUIStyle::SetFittedText(b.caption, text, costLine ? 26 : 30);
     if (costLine) {
         auto* line = XUIStyle::Node(go, "Cost", {0.5f, 0}, {size.x - 16, size.y * 0.4f}, {0, 4});
@@ -278,8 +277,8 @@ XUIStylePanel::Cell XUIStylePanel::ListCell(GameObject* parent, const std::strin
         c.name = XUIStyle::AddLabel(label, "", 26, XUIStyle::BODY, eng::TextAnchor::MiddleLeft, true);
     } else {
         c.icon = emptyIcon({0.5f, 1}, {0, -10});
-        auto* label = XUIStyle::Node(c.go, "Name", {0.5f, 0}, {size.x - 12, std::max(28.0f, size.y - iconPx - 24)},
-                                     {0, 6});
+        auto* label =
+            XUIStyle::Node(c.go, "Name", {0.5f, 0}, {size.x - 12, std::max(28.0f, size.y - iconPx - 24)}, {0, 6});
         c.name = XUIStyle::AddLabel(label, "", 22, XUIStyle::BODY, eng::TextAnchor::MiddleCenter, true);
     }
     return c;

@@ -28,7 +28,7 @@ public:
     static constexpr float TITLE_H = 72.0f;
     static constexpr float PAD = 24.0f;
     static constexpr float POPUP_W = 480.0f;
-    static constexpr float PANEL_RAISE = 40.0f; // the panel sits this much above the middle
+    static constexpr float PANEL_RAISE = 40.0f;                      // the panel sits this much above the middle
     static constexpr eng::Color WARNING = eng::Color::Hex(0xD9534F); // not enough, under a minute
     static constexpr eng::Color DISABLED = eng::Color::Hex(0xB0B0B0);
 
@@ -68,8 +68,8 @@ public:
     struct ActionButton {
         eng::Button* button = nullptr;
         eng::Text* caption = nullptr;
-        eng::Text* cost = nullptr;       // null without a cost line
-        eng::Image* costIcon = nullptr;  // null without a cost icon
+        eng::Text* cost = nullptr;      // null without a cost line
+        eng::Image* costIcon = nullptr; // null without a cost icon
         Kind kind = Kind::Primary;
         eng::GameObject* Go() const;
     };

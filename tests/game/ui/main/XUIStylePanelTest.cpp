@@ -67,8 +67,8 @@ TEST_F(XUIStylePanelTest, BackdropAndCloseControlCloseThePanelButItsBodyDoesNot)
 
 TEST_F(XUIStylePanelTest, DisabledButtonRefusesPressesAndShowsWhyThenRecovers) {
     int presses = 0;
-    auto b = XUIStylePanel::Action(canvas, "Buy", "购买", XUIStylePanel::Kind::Video, {0.5f, 0.5f}, {240, 80}, {}, "🪙",
-                                   "1000");
+    auto b = XUIStylePanel::Action(canvas, "Buy", "购买", XUIStylePanel::Kind::Video, {0.5f, 0.5f}, {240, 80}, {},
+                                   "🪙", "1000");
     b.button->AddListener([&] { ++presses; });
     EXPECT_EQ(b.caption->GetText(), "▶ 购买");
     uitest::Frames(1);
