@@ -33,8 +33,8 @@ using namespace timedtest;
 
 namespace {
 
-constexpr int SECOND_DESK = 10102;      // a new school's empty spot for its second desk
-constexpr int NEW_DESK_ID = 10102001;   // the first desk that fits it (2000 gold, no prestige)
+constexpr int SECOND_DESK = 10102;    // a new school's empty spot for its second desk
+constexpr int NEW_DESK_ID = 10102001; // the first desk that fits it (2000 gold, no prestige)
 constexpr int64_t NEW_DESK_GOLD = 2000;
 
 void TapUI(const eng::GameObject* go) { eng::InputSimulator::Tap(eng::UITree::ScreenPoint(go)); }

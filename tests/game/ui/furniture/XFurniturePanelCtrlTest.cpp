@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr int32_t TYPE_A = 10701;     // three variants and the empty spot
-constexpr int32_t TYPE_B = 10801;     // one variant and the empty spot
-constexpr int32_t CHEAP = 10701001;   // 1000 gold, no prestige
+constexpr int32_t TYPE_A = 10701;      // three variants and the empty spot
+constexpr int32_t TYPE_B = 10801;      // one variant and the empty spot
+constexpr int32_t CHEAP = 10701001;    // 1000 gold, no prestige
 constexpr int32_t PRESTIGE = 10701002; // 1000 gold, 100 prestige
-constexpr int32_t DEAR = 10701003;    // 50000 gold
+constexpr int32_t DEAR = 10701003;     // 50000 gold
 
 class XFurniturePanelCtrlTest : public ProgressionFixture {
 protected:
@@ -71,9 +71,9 @@ TEST_F(XFurniturePanelCtrlTest, ButtonFollowsGoldPrestigeOwnershipAndUse) {
         bool pressable;
     };
     const Case cases[] = {
-        {1000, 0, CHEAP, "购买", true},       {900, 0, CHEAP, "▶ 视频购买", true},
-        {899, 0, CHEAP, "购买", false},       {1000000, 99, PRESTIGE, "购买", false},
-        {1000, 100, PRESTIGE, "购买", true},  {899, 100, PRESTIGE, "购买", false},
+        {1000, 0, CHEAP, "购买", true},           {900, 0, CHEAP, "▶ 视频购买", true},
+        {899, 0, CHEAP, "购买", false},           {1000000, 99, PRESTIGE, "购买", false},
+        {1000, 100, PRESTIGE, "购买", true},      {899, 100, PRESTIGE, "购买", false},
         {900, 100, PRESTIGE, "▶ 视频购买", true},
     };
     for (const Case& c : cases) {
