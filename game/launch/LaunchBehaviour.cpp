@@ -14,6 +14,8 @@
 #include "game/room/XGameManager.h"
 #include "game/room/spawn/XMonsterRandom.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/tour/XTourDemoPlayer.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/rule/XEconomySetup.h"
 #include "game/userdata/time/XTimeManager.h"
@@ -39,6 +41,12 @@ eng::Routine LaunchBehaviour::StartRoutine() {
     AppLoad::LoadResConfig();
     AppLoad::LoadDBConfig();
     if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET)) eng::ErrorLog("launch: asset {} did not load", LAUNCH_ASSET);
+    if (XScreenTour::Active()) {
+        // The tour's pictures must not depend on a service or on the day it runs.
+        XTimeManager::SetServerTime(TOUR_CLOCK);
+        onTimeCompleted(true);
+        co_return;
+    }
     co_await XTimeManager::GetTime(&LaunchBehaviour::onTimeCompleted);
 }
 
@@ -62,6 +70,7 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     XEconomySetup::Install();
     XDataManager::SP()->Init(XGameManager::SP());
     XDataManager::SP()->CalculateTimeData();
+    if (XScreenTour::Active()) XTourDemoPlayer::Apply();
     XMonsterRandom::SP()->Init();
     s_DataReady = true;
     s_NetworkError = false;
@@ -69,5 +78,6 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     if (eng::SceneManager::HasScene(MAIN_SCENE)) eng::SceneManager::LoadScene(MAIN_SCENE);
     if (VLAudioManager::Exists()) VLAudioManager::SP()->PlayMusic(MUSIC_MAIN);
     SendUI("VLUIDestory", UI_NETWORK_ERROR);
+    if (XScreenTour::Active()) StartOnHost(XScreenTour::Run());
     eng::Log::Info("launch: clock set, player data ready");
 }

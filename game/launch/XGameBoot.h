@@ -20,6 +20,7 @@ struct XGameBootOptions {
     std::string timeCa;
     bool autoplay = false;
     std::string ads; // "demo" or "none"; empty: the setting
+    std::string tourDir; // not empty: the screens tour into this folder (headless, its own saves)
 };
 
 class XGameBoot {

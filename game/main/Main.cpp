@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
     cli.add_option("--time-ca", o.timeCa, "certificate the time service is verified against")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "let a bot tap monsters and collect coins (demos and tests)");
     cli.add_option("--ads", o.ads, "demo ads in the game, or none")->check(CLI::IsMember({"demo", "none"}));
+    cli.add_option("--tour", o.tourDir,
+                   "write a screenshot of every screen from a demo player into this folder, then quit");
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
 

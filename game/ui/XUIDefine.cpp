@@ -9,9 +9,11 @@
 #include "framework/ui/VLUIVo.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/furniture/XFurniturePanelCtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
+#include "game/ui/video/XRewardedVideoPanelCtrl.h"
 
 namespace {
 
@@ -26,8 +28,10 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
     static const std::vector<std::pair<int32_t, Creator>> rows = {
         {XUIDefine::GameUI, Make<XGameUICtrl>()},
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
+        {XUIDefine::FurniturePanel, Make<XFurniturePanelCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
+        {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},
     };
     return rows;
 }

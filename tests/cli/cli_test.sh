@@ -60,6 +60,22 @@ case "$case_name" in
     [ "${met:-0}" -ge 4 ] || fail "fewer than 4 monsters met: $(cat "$work/summary")"
     grep -q "autoplay: [1-9][0-9]* monster taps, [1-9][0-9]* coin collections" "$work/out" || fail "the bot did not play"
     ;;
+  tour)
+    # The screens tour from the built-in demo player: one picture per registered screen and the
+    # index, all inside the tour's folder; nothing else in the working folder.
+    mkdir -p "$work/cwd"; cd "$work/cwd" || fail "no working folder"
+    HOME="$work/home" XDG_DATA_HOME="$work/xdg" "$bin" --headless --tour "$work/tour" >"$work/out" 2>&1
+    code=$?; [ $code -eq 0 ] || fail "exit code $code"
+    ! grep -q "\[ERROR\]" "$work/out" || fail "errors in the log"
+    [ -s "$work/tour/index.html" ] || fail "no index.html"
+    for shot in 50001-hud 50002-renovation; do
+      [ -s "$work/tour/$shot.png" ] || fail "no $shot.png"
+      grep -q "$shot.png" "$work/tour/index.html" || fail "$shot.png not in the index"
+    done
+    n=$(ls "$work/tour"/*.png | wc -l); [ "$n" -eq "$(grep -c '<img' "$work/tour/index.html")" ] || fail "index and pictures differ"
+    [ -z "$(ls -A "$work/cwd")" ] || fail "files written outside the tour folder: $(ls -A "$work/cwd")"
+    [ ! -e "$work/home" ] && [ ! -e "$work/xdg" ] || fail "files written in the home or data folders"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "ok: $case_name"
