@@ -8,8 +8,10 @@
 #   --jobs J     parallel fuzzing processes per target (default 1)
 #   --build DIR  build folder (default build-fuzz)
 #   --merge      add the new inputs that widen coverage to the seed corpus in the repository
+#   --no-build   use the targets already built (parallel runs of this script share one build)
 #   TARGET       names such as SaveRecord (default: every <Name>Fuzz.cpp)
-#   MS_BUILD_JOBS (environment) caps the parallel compile jobs (default: the number of cores)
+#   MS_BUILD_JOBS (environment) caps the parallel compile jobs (default: the number of cores);
+#   MS_FUZZ_OPT the optimisation flag of the build (default -O1)
 #
 # A crash, leak, timeout or out-of-memory input is copied into tests/fuzz/corpus/<Name>/ (so the
 # replay tests of the normal builds keep it once the fault is mended) and the script exits 1.
@@ -20,6 +22,7 @@ seconds=30
 jobs=1
 build="$here/build-fuzz"
 merge=0
+build_first=1
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -27,7 +30,8 @@ while [ $# -gt 0 ]; do
     --jobs) jobs="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --merge) merge=1; shift ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    --no-build) build_first=0; shift ;;
+    -h|--help) sed -n '2,18p' "$0"; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
   esac
@@ -44,15 +48,18 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-# -O1 with line tables only: a quicker build (CI builds it on two cores) that still symbolises.
+# -O1 with line tables only by default: a quicker build that still symbolises; CI's short run
+# compiles at -O0 (MS_FUZZ_OPT), the cheapest build on its two cores.
+if [ "$build_first" -eq 1 ]; then
 mkdir -p "$build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" \
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="${MS_FUZZ_OPT:--O1} -gline-tables-only" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DMS_FUZZ=ON -DMS_BUILD_BENCH=OFF >"$build/configure.log" 2>&1 \
   || { cat "$build/configure.log"; exit 1; }
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=(--target "${t}Fuzz"); done
 cmake --build "$build" -j "${MS_BUILD_JOBS:-$(nproc)}" "${build_targets[@]}"
+fi
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

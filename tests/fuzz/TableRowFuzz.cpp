@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& registry = XDBConfigManager::Registry();
     auto it = registry.begin();
     std::advance(it, data[0] % registry.size());
-    VLTextAsset text("tables/" + std::to_string(it->first), std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    VLTextAsset text("tables/" + std::to_string(it->first),
+                     std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
     it->second()->Init(&text);
     eng::SingletonRegistry::ResetAll();
     return 0;
