@@ -1,10 +1,12 @@
 // The monsterschool executable: parses the command line into settings, starts the director and
-// runs the main loop, windowed or headless. Exit codes: 0 done, 1 start-up failure, 2 bad usage.
+// runs the main loop, windowed or headless. Exit codes: 0 done, 1 start-up failure, 2 bad usage,
+// 3 the game ended with progress that could not be saved.
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "game/config/GameSettings.h"
 #include "game/gallery/XPlatformSetup.h"
@@ -20,13 +22,15 @@ struct Shutdown {
 
 int RunGame(const XGameBootOptions& o) {
     Shutdown shutdown;
+    // Before anything else: a SIGTERM during start-up is then kept and ends the first frame
+    // (with the saves flushed) instead of killing the process outright.
+    auto& app = eng::Application::Get();
+    app.InstallSignalHandlers();
     std::string error;
     if (int code = XGameBoot::Boot(o, error); code != 0) {
         std::cerr << "monsterschool: " << error << "\n";
         return code;
     }
-    auto& app = eng::Application::Get();
-    app.InstallSignalHandlers();
     return app.Run();
 }
 
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
     if (XSaveCli::Selected()) {
         if (!o.settingsFile.empty() && !eng::Settings::LoadFile(o.settingsFile)) return 2;
         if (!o.dataDir.empty()) eng::Settings::Set(GameSettings::DATA_DIR, o.dataDir);
+        if (!o.assetsDir.empty()) eng::Resources::SetRoot(o.assetsDir);
         return XSaveCli::Run(std::cout, std::cerr);
     }
     return RunGame(o);
