@@ -61,8 +61,8 @@ TEST(TimedHttpTest, ParsesOrRefusesEachRequestShape) {
         {"chunked twice", Get("Transfer-Encoding: chunked, chunked\r\n"), State::Error, 501},
         {"too many headers", Get(ManyHeaders(64)), State::Error, 431},
         {"as many headers as allowed (Host is one)", Get(ManyHeaders(63)), State::Complete, 0},
-        {"header block too large, unfinished", Get("X-Big: " + std::string(9000, 'a')).substr(0, 8500),
-         State::Error, 431},
+        {"header block too large, unfinished", Get("X-Big: " + std::string(9000, 'a')).substr(0, 8500), State::Error,
+         431},
         {"request line too long", "GET /" + std::string(3000, 'a'), State::Error, 414},
         {"space before the colon", Get("Host : x\r\n"), State::Error, 400},
         {"folded header", Get("X-A: 1\r\n  more\r\n"), State::Error, 400},
@@ -136,8 +136,9 @@ TEST(TimedHttpTest, ServesPipelinedRequestsAndStopsAtTheFirstClose) {
     std::string in = Get() + Get() + Get("Connection: close\r\n") + Get();
     std::string out;
     int answers = 0;
-    bool close = timed::ServeBuffered(in, out, HttpLimits{}, PATH, [] { return std::string("T"); },
-                                      [&](const timed::HttpRequestHead&, const timed::HttpReply&) { ++answers; });
+    bool close = timed::ServeBuffered(
+        in, out, HttpLimits{}, PATH, [] { return std::string("T"); },
+        [&](const timed::HttpRequestHead&, const timed::HttpReply&) { ++answers; });
     EXPECT_TRUE(close);
     EXPECT_EQ(answers, 3);
     EXPECT_TRUE(in.empty());
