@@ -9,8 +9,12 @@
 #include "framework/ui/VLUIVo.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/info/XTeacbookInfoPanelCtrl.h"
+#include "game/ui/info/XTeacherInfoPanelCtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/ui/recruitment/XRecruitmentDrawCardCtrl.h"
+#include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
 
 namespace {
@@ -26,7 +30,11 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
     static const std::vector<std::pair<int32_t, Creator>> rows = {
         {XUIDefine::GameUI, Make<XGameUICtrl>()},
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
+        {XUIDefine::TeacherInfoPanel, Make<XTeacherInfoPanelCtrl>()},
+        {XUIDefine::RecruitmentPanel, Make<XRecruitmentPanelCtrl>()},
+        {XUIDefine::RecruitmentDrawCard, Make<XRecruitmentDrawCardCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
+        {XUIDefine::TeacbookInfoPanel, Make<XTeacbookInfoPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
     };
     return rows;
