@@ -9,6 +9,7 @@
 #include "framework/ui/VLUIVo.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/illustration/XIllustrationPanelCtrl.h"
 #include "game/ui/info/XTeacbookInfoPanelCtrl.h"
 #include "game/ui/info/XTeacherInfoPanelCtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
@@ -30,6 +31,7 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
     static const std::vector<std::pair<int32_t, Creator>> rows = {
         {XUIDefine::GameUI, Make<XGameUICtrl>()},
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
+        {XUIDefine::IllustrationPanel, Make<XIllustrationPanelCtrl>()},
         {XUIDefine::TeacherInfoPanel, Make<XTeacherInfoPanelCtrl>()},
         {XUIDefine::RecruitmentPanel, Make<XRecruitmentPanelCtrl>()},
         {XUIDefine::RecruitmentDrawCard, Make<XRecruitmentDrawCardCtrl>()},

@@ -19,8 +19,8 @@ struct XInfoFrame {
     eng::Button* backdrop = nullptr;
 
     // A full-screen root named name, with a panel of the given size, its centre lifted by lift.
-    static XInfoFrame Build(eng::GameObject* parent, const std::string& name, const std::string& title,
-                            eng::Vec2 size, float lift = 40.0f);
+    static XInfoFrame Build(eng::GameObject* parent, const std::string& name, const std::string& title, eng::Vec2 size,
+                            float lift = 40.0f);
     // Whether a button can be pressed; one that cannot is drawn grey, as the house style asks.
     static void SetPressable(eng::Button* button, bool on);
 };

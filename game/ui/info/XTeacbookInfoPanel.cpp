@@ -77,16 +77,16 @@ GameObject* XTeacbookInfoPanel::Build(GameObject* parent) {
     auto* costs = XUIStyle::Node(view->m_MiddleLayout, "Costs", {0.5f, 1}, {W - 48, 72}, {0, -184});
     XUIStyle::AddImage(costs, XUIStyle::PillSprite())->raycastTarget = false;
     XUIStyle::AddIcon(costs, "⭐", 34, {0, 0.5f}, {16, 0});
-    view->m_UPrestigeTxt = XUIStyle::AddLabel(XUIStyle::Node(costs, "UPrestigeTxt", {0, 0.5f}, {120, 40}, {56, 0}),
-                                              "0", 24, XUIStyle::PRESTIGE, TextAnchor::MiddleLeft, true);
+    view->m_UPrestigeTxt = XUIStyle::AddLabel(XUIStyle::Node(costs, "UPrestigeTxt", {0, 0.5f}, {120, 40}, {56, 0}), "0",
+                                              24, XUIStyle::PRESTIGE, TextAnchor::MiddleLeft, true);
     XUIStyle::AddIcon(costs, "🪙", 34, {0, 0.5f}, {184, 0});
     view->m_UGoldTxt = XUIStyle::AddLabel(XUIStyle::Node(costs, "UGoldTxt", {0, 0.5f}, {120, 40}, {224, 0}), "0", 24,
                                           XUIStyle::GOLD_OUTLINE, TextAnchor::MiddleLeft, true);
     view->m_UPaper = XUIStyle::AddImage(XUIStyle::Node(costs, "UPaper", {0, 0.5f}, {44, 44}, {356, 0}), nullptr,
                                         eng::ImageType::Simple);
     view->m_UPaper->raycastTarget = false;
-    view->m_UPaperTxt = XUIStyle::AddLabel(XUIStyle::Node(costs, "UPaperTxt", {0, 0.5f}, {100, 40}, {404, 0}), "x0",
-                                           24, XUIStyle::BODY, TextAnchor::MiddleLeft, true);
+    view->m_UPaperTxt = XUIStyle::AddLabel(XUIStyle::Node(costs, "UPaperTxt", {0, 0.5f}, {100, 40}, {404, 0}), "x0", 24,
+                                           XUIStyle::BODY, TextAnchor::MiddleLeft, true);
     // Inside the next-version area: at the last version there is nothing to press.
     view->m_UpgradeBtn =
         XUIStyle::TextButton(view->m_MiddleLayout, "UpgradeBtn", "升级", {0.5f, 0}, {240, 80}, {0, 36});
@@ -143,5 +143,6 @@ void XTeacbookInfoPanel::UpdateLevelInfo() {
 }
 
 void XTeacbookInfoPanel::CheckUpgradeBtn() {
-    if (const XTeacbookUpgradeVo* next = Next()) XInfoFrame::SetPressable(m_UpgradeBtn, XRuleTeacbookInfoButton::Execute(*next));
+    if (const XTeacbookUpgradeVo* next = Next())
+        XInfoFrame::SetPressable(m_UpgradeBtn, XRuleTeacbookInfoButton::Execute(*next));
 }

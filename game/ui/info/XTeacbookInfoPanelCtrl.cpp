@@ -28,7 +28,9 @@ void XTeacbookInfoPanelCtrl::created() {
 }
 
 void XTeacbookInfoPanelCtrl::Subscribe(bool on) {
-    auto change = [on](const Handler& h, XEvent e) { on ? XEventManager::AddEvent(h, e) : XEventManager::RemoveEvent(h, e); };
+    auto change = [on](const Handler& h, XEvent e) {
+        on ? XEventManager::AddEvent(h, e) : XEventManager::RemoveEvent(h, e);
+    };
     change(Handler(this, &XTeacbookInfoPanelCtrl::OnTeacbookUpgrade), XEvent::CB_TeacbookUpgrade);
     change(Handler(this, &XTeacbookInfoPanelCtrl::OnMoney), XEvent::CB_Gold);
     change(Handler(this, &XTeacbookInfoPanelCtrl::OnMoney), XEvent::CB_Prestige);

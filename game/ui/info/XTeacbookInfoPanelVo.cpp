@@ -18,7 +18,8 @@ void XTeacbookInfoPanelVo::Fill(const XTeacbookVo* teacbookVo, std::shared_ptr<X
     TeacherName.clear();
     MaterialAName.clear();
     MaterialBName.clear();
-    const XTeacbookMergeVo* formula = teacbookVo ? XTeacbookMergeVoCfgMgr::SP()->GetConfig(teacbookVo->FormulaID()) : nullptr;
+    const XTeacbookMergeVo* formula =
+        teacbookVo ? XTeacbookMergeVoCfgMgr::SP()->GetConfig(teacbookVo->FormulaID()) : nullptr;
     if (!formula) return;
     if (formula->Teacher() == -1) {
         TeacherName = ANY_TEACHER;

@@ -59,22 +59,21 @@ GameObject* XTeacherInfoPanel::Build(GameObject* parent) {
 
     auto* portrait = XUIStyle::Node(panel, "Portrait", {0, 1}, {176, 176}, {32, -100});
     XUIStyle::AddImage(portrait, XUIStyle::PillSprite())->raycastTarget = false;
-    view->m_Img = XUIStyle::AddImage(XUIStyle::Node(portrait, "Img", {0.5f, 0.5f}, {150, 150}), nullptr,
-                                     eng::ImageType::Simple);
+    view->m_Img =
+        XUIStyle::AddImage(XUIStyle::Node(portrait, "Img", {0.5f, 0.5f}, {150, 150}), nullptr, eng::ImageType::Simple);
     view->m_Img->raycastTarget = false;
 
-    view->m_NameTxt = Label(panel, "NameTxt", {228, -104}, {320, 52}, HIDDEN, 36, XUIStyle::BODY,
-                            TextAnchor::MiddleLeft, true);
+    view->m_NameTxt =
+        Label(panel, "NameTxt", {228, -104}, {320, 52}, HIDDEN, 36, XUIStyle::BODY, TextAnchor::MiddleLeft, true);
     view->m_LevelBox = XUIStyle::Node(panel, "LevelBox", {0, 1}, {320, 48}, {228, -166});
     auto* quality = XUIStyle::Node(view->m_LevelBox, "Quality", {0, 0.5f}, {76, 40});
     XUIStyle::AddImage(quality, XUIStyle::TitleSprite())->raycastTarget = false;
-    view->m_QualityTxt =
-        XUIStyle::AddLabel(quality, "R", 24, Color::White(), TextAnchor::MiddleCenter, true, 1.5f, Color::Hex(0x8A3F12));
+    view->m_QualityTxt = XUIStyle::AddLabel(quality, "R", 24, Color::White(), TextAnchor::MiddleCenter, true, 1.5f,
+                                            Color::Hex(0x8A3F12));
     for (int i = 0; i < MAX_STARS; ++i) {
         auto* star = XUIStyle::Node(view->m_LevelBox, "Star" + std::to_string(i), {0, 0.5f}, {40, 40},
                                     {88.0f + 44.0f * float(i), 0});
-        view->m_Stars[static_cast<size_t>(i)] =
-            XUIStyle::AddImage(star, view->m_StarEmpty, eng::ImageType::Simple);
+        view->m_Stars[static_cast<size_t>(i)] = XUIStyle::AddImage(star, view->m_StarEmpty, eng::ImageType::Simple);
         view->m_Stars[static_cast<size_t>(i)]->raycastTarget = false;
     }
     Label(panel, "TalentLabel", {228, -224}, {80, 40}, "天赋:", 24, XUIStyle::BODY, TextAnchor::MiddleLeft, true);
@@ -91,10 +90,10 @@ GameObject* XTeacherInfoPanel::Build(GameObject* parent) {
     XUIStyle::AddLabel(XUIStyle::Node(view->m_TokenBox, "Title", {0, 1}, {200, 36}), "信物", 26, XUIStyle::BODY,
                        TextAnchor::MiddleLeft, true);
     for (int i = 0; i < MAX_TOKENS; ++i) {
-        auto* slot = XUIStyle::Node(view->m_TokenBox, "Token" + std::to_string(i), {0, 0}, {88, 88},
-                                    {float(i) * 104.0f, 0});
-        XUIStyle::AddImage(slot, XUIStyle::CircleSprite(XUIStyle::PANEL_BORDER), eng::ImageType::Simple)->raycastTarget =
-            false;
+        auto* slot =
+            XUIStyle::Node(view->m_TokenBox, "Token" + std::to_string(i), {0, 0}, {88, 88}, {float(i) * 104.0f, 0});
+        XUIStyle::AddImage(slot, XUIStyle::CircleSprite(XUIStyle::PANEL_BORDER), eng::ImageType::Simple)
+            ->raycastTarget = false;
         view->m_TokenImgs[static_cast<size_t>(i)] =
             XUIStyle::AddImage(XUIStyle::Node(slot, "Img", {0.5f, 0.5f}, {60, 60}), nullptr, eng::ImageType::Simple);
         view->m_TokenImgs[static_cast<size_t>(i)]->raycastTarget = false;
@@ -103,8 +102,8 @@ GameObject* XTeacherInfoPanel::Build(GameObject* parent) {
     view->m_BottomLayout = XUIStyle::Node(panel, "BottomLayout", {0.5f, 1}, {W - 48, 120}, {0, -590});
     view->m_LockedHint = XUIStyle::Node(panel, "LockedHint", {0.5f, 1}, {W - 48, 60}, {0, -640});
     XUIStyle::AddLabel(view->m_LockedHint, LOCKED_HINT, 26, XUIStyle::PRESTIGE, TextAnchor::MiddleCenter, true);
-    XUIStyle::AddLabel(XUIStyle::Node(view->m_BottomLayout, "Title", {0, 1}, {300, 36}), "升星所需", 26,
-                       XUIStyle::BODY, TextAnchor::MiddleLeft, true);
+    XUIStyle::AddLabel(XUIStyle::Node(view->m_BottomLayout, "Title", {0, 1}, {300, 36}), "升星所需", 26, XUIStyle::BODY,
+                       TextAnchor::MiddleLeft, true);
     auto* costs = XUIStyle::Node(view->m_BottomLayout, "Costs", {0.5f, 0}, {W - 48, 72});
     XUIStyle::AddImage(costs, XUIStyle::PillSprite())->raycastTarget = false;
     XUIStyle::AddIcon(costs, "🪙", 36, {0, 0.5f}, {16, 0});

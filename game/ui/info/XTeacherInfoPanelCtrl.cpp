@@ -34,7 +34,9 @@ void XTeacherInfoPanelCtrl::created() {
 }
 
 void XTeacherInfoPanelCtrl::Subscribe(bool on) {
-    auto change = [on](const Handler& h, XEvent e) { on ? XEventManager::AddEvent(h, e) : XEventManager::RemoveEvent(h, e); };
+    auto change = [on](const Handler& h, XEvent e) {
+        on ? XEventManager::AddEvent(h, e) : XEventManager::RemoveEvent(h, e);
+    };
     change(Handler(this, &XTeacherInfoPanelCtrl::OnTeacherReward), XEvent::CB_TeacherReward);
     change(Handler(this, &XTeacherInfoPanelCtrl::OnTeacherUpgrade), XEvent::CB_TeacherUpgrade);
     change(Handler(this, &XTeacherInfoPanelCtrl::OnMoney), XEvent::CB_Gold);

@@ -47,9 +47,9 @@ void XRecruitmentCard::RegisterTemplates() {
 GameObject* XRecruitmentCard::Build(GameObject* parent) {
     auto* root = XUIStyle::Node(parent, "XRecruitmentCard", {0.5f, 0.5f}, SIZE);
     auto* card = root->AddComponent<XRecruitmentCard>();
-    static const std::array<std::shared_ptr<Sprite>, 3> bgs = {
-        Shape("CardBgR", BG[0], Color::Clear(), 0), Shape("CardBgSR", BG[1], Color::Clear(), 0),
-        Shape("CardBgSSR", BG[2], Color::Clear(), 0)};
+    static const std::array<std::shared_ptr<Sprite>, 3> bgs = {Shape("CardBgR", BG[0], Color::Clear(), 0),
+                                                               Shape("CardBgSR", BG[1], Color::Clear(), 0),
+                                                               Shape("CardBgSSR", BG[2], Color::Clear(), 0)};
     static const std::array<std::shared_ptr<Sprite>, 3> frames = {Shape("CardFrameR", Color::Clear(), FRAME[0], 6),
                                                                   Shape("CardFrameSR", Color::Clear(), FRAME[1], 6),
                                                                   Shape("CardFrameSSR", Color::Clear(), FRAME[2], 6)};
@@ -74,10 +74,11 @@ GameObject* XRecruitmentCard::Build(GameObject* parent) {
 
     card->m_TextBg = XUIStyle::Node(root, "TextBg", {0.5f, 0}, {SIZE.x - 16, 64}, {0, 10});
     XUIStyle::AddImage(card->m_TextBg, XUIStyle::DarkPillSprite());
-    card->m_Txt = XUIStyle::AddLabel(XUIStyle::Node(root, "Txt", {0.5f, 0}, {SIZE.x - 20, 64}, {0, 10}), HIDDEN_TEXT,
-                                     22, Color::White(), eng::TextAnchor::MiddleCenter, true, 1.5f, Color::Hex(0x2A1A10));
-    for (eng::Image* img : {card->m_Glow, card->m_CardBg, card->m_CardFrame, card->m_Img, card->m_FragmentImg,
-                            card->m_OtherImg})
+    card->m_Txt =
+        XUIStyle::AddLabel(XUIStyle::Node(root, "Txt", {0.5f, 0}, {SIZE.x - 20, 64}, {0, 10}), HIDDEN_TEXT, 22,
+                           Color::White(), eng::TextAnchor::MiddleCenter, true, 1.5f, Color::Hex(0x2A1A10));
+    for (eng::Image* img :
+         {card->m_Glow, card->m_CardBg, card->m_CardFrame, card->m_Img, card->m_FragmentImg, card->m_OtherImg})
         img->raycastTarget = false;
     return root;
 }

@@ -67,12 +67,12 @@ GameObject* XRecruitmentDrawCard::Build(GameObject* parent) {
                        Color::Hex(0x8A3F12));
 
     auto* places = XUIStyle::Fill(root, "Places");
-    view->m_SingleRTF =
-        XUIStyle::Node(places, "SingleRTF", {0.5f, 0.5f}, XRecruitmentCard::SIZE, {0, 60})->GetComponent<eng::RectTransform>();
+    view->m_SingleRTF = XUIStyle::Node(places, "SingleRTF", {0.5f, 0.5f}, XRecruitmentCard::SIZE, {0, 60})
+                            ->GetComponent<eng::RectTransform>();
     for (int i = 0; i < MULTI; ++i)
-        view->m_MultiRTF[static_cast<size_t>(i)] =
-            XUIStyle::Node(places, "MultiRTF" + std::to_string(i), {0.5f, 0.5f}, XRecruitmentCard::SIZE, MULTI_PLACES[i])
-                ->GetComponent<eng::RectTransform>();
+        view->m_MultiRTF[static_cast<size_t>(i)] = XUIStyle::Node(places, "MultiRTF" + std::to_string(i), {0.5f, 0.5f},
+                                                                  XRecruitmentCard::SIZE, MULTI_PLACES[i])
+                                                       ->GetComponent<eng::RectTransform>();
 
     // The deck: a small stack of card backs that the animation shakes as it deals.
     auto* deck = XUIStyle::Node(root, "StartRTF", {0.5f, 0.5f}, {120, 168}, {0, -330});

@@ -94,9 +94,8 @@ void XRecruitmentDrawCardCtrl::OnTeacherLottery(const VLArgs& args) {
 }
 
 void XRecruitmentDrawCardCtrl::OnTeacherLotteryConfirm(const VLArgs& args) {
-    auto msgs = args.Size() > 0 && args.IsObject(0)
-                    ? args.GetShared<std::vector<XTeacherLotteryConfirmMSG>>(0)
-                    : nullptr;
+    auto msgs =
+        args.Size() > 0 && args.IsObject(0) ? args.GetShared<std::vector<XTeacherLotteryConfirmMSG>>(0) : nullptr;
     if (!msgs) {
         eng::Log::Error("[ERROR] card draw: CB_TeacherLotteryConfirm without its messages");
         return;

@@ -39,8 +39,8 @@ GameObject* XRecruitmentPanel::Build(GameObject* parent) {
 
     auto* count = XUIStyle::Node(panel, "Certificates", {0.5f, 1}, {W - 48, 80}, {0, -304});
     XUIStyle::AddIcon(count, "📄", 56, {0, 0.5f}, {40, 0});
-    view->m_CountTxt = XUIStyle::AddLabel(XUIStyle::Node(count, "Count", {0, 0.5f}, {260, 60}, {110, 0}), "证书: 0",
-                                          30, XUIStyle::BODY, eng::TextAnchor::MiddleLeft, true);
+    view->m_CountTxt = XUIStyle::AddLabel(XUIStyle::Node(count, "Count", {0, 0.5f}, {260, 60}, {110, 0}), "证书: 0", 30,
+                                          XUIStyle::BODY, eng::TextAnchor::MiddleLeft, true);
     view->m_CertificateBtn =
         XUIStyle::TextButton(count, "CertificateBtn", CERTIFICATE, {1, 0.5f}, {170, 64}, {-8, 0}, 26);
 

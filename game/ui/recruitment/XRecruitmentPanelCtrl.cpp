@@ -26,9 +26,8 @@ void XRecruitmentPanelCtrl::created() {
     XRecruitmentPanel* view = GetView();
     view->SingleBtn()->AddListener([this] { Draw(1); });
     view->FiveBtn()->AddListener([this] { Draw(5); });
-    view->CertificateBtn()->AddListener([] {
-        VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(XUIDefine::CertificatePanel));
-    });
+    view->CertificateBtn()->AddListener(
+        [] { VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(XUIDefine::CertificatePanel)); });
     view->CloseBtn()->AddListener([this] { clickCloseUI(); });
     view->Backdrop()->GetComponent<eng::Button>()->AddListener([this] { clickCloseUI(); });
 }
