@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
@@ -185,11 +186,11 @@ bool Platform::Start(const Options& options) {
         Screen::SetSize(w, h);
     }
     auto& app = Application::Get();
-    s_InputId = app.AddStageHandler(FrameStage::Input, [](float) {
+    s_InputId = FrameStages::Add(FrameStage::Input, [](float) {
         PumpEvents();
         EventSystem::Get().Update();
     });
-    s_RenderId = app.AddStageHandler(FrameStage::Render, [](float) { RenderStage(); });
+    s_RenderId = FrameStages::Add(FrameStage::Render, [](float) { RenderStage(); });
     LifecycleListener l;
     l.onQuit = [] {
         WriteWindowState(s_Options.windowStateFile);
@@ -210,8 +211,8 @@ bool Platform::Start(const Options& options) {
 void Platform::Stop() {
     if (s_Started) {
         auto& app = Application::Get();
-        app.RemoveStageHandler(s_InputId);
-        app.RemoveStageHandler(s_RenderId);
+        FrameStages::Remove(s_InputId);
+        FrameStages::Remove(s_RenderId);
         app.RemoveLifecycleListener(s_LifecycleId);
     }
     Renderer::Shutdown();

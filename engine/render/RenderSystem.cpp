@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/SceneManager.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/ui/Canvas.h"
 
 namespace eng {
 
@@ -50,7 +50,7 @@ void RenderSystem::RenderFrame() {
         });
         for (WorldRenderer* r : list) r->Draw(view);
     }
-    for (Canvas* c : Canvas::Sorted()) c->Render();
+    FrameStages::Run(FrameStage::Screen, 0.0f);
     if (s_Overlay) DrawOverlay();
     Renderer::Present();
 }

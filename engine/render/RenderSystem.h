@@ -1,6 +1,6 @@
 // One rendered frame: clears to the main camera's background, draws every camera's world
 // renderers (culled by layer mask and bounds, sorted by sorting layer, order, then depth), then
-// the UI canvases in sorting order, then the debug overlay, and presents. Main thread only.
+// the Screen stage (the UI canvases in sorting order), then the debug overlay, and presents. Main thread only.
 #pragma once
 
 namespace eng {
