@@ -18,10 +18,10 @@ public:
     static constexpr float RECRUIT_INTERVAL = 30.0f;
 
     struct Stats {
-        int draws;      // single draws started
-        int confirms;   // draws confirmed on the card-draw screen
-        int closed;     // card-draw screens closed by the touch layer
-        int teachers;   // teachers the confirmed draws brought in
+        int draws;    // single draws started
+        int confirms; // draws confirmed on the card-draw screen
+        int closed;   // card-draw screens closed by the touch layer
+        int teachers; // teachers the confirmed draws brought in
     };
 
     // One look after `elapsed` seconds: true when it pressed something or a recruitment screen

@@ -38,7 +38,8 @@ eng::GameObject* XIllustrationBaseItem::BuildCell(eng::GameObject* parent, const
     auto* icon = XUIStyle::Node(item->m_Body, "Icon", {0, 0.5f}, {96, 96}, {16, 0});
     XUIStyle::AddImage(icon, XUIStyle::CircleSprite(XUIStyle::PANEL_BORDER), eng::ImageType::Simple)->raycastTarget =
         false;
-    item->m_Img = XUIStyle::AddImage(XUIStyle::Node(icon, "Img", {0.5f, 0.5f}, {76, 76}), nullptr, eng::ImageType::Simple);
+    item->m_Img =
+        XUIStyle::AddImage(XUIStyle::Node(icon, "Img", {0.5f, 0.5f}, {76, 76}), nullptr, eng::ImageType::Simple);
     item->m_Img->raycastTarget = false;
     item->m_NameTxt = XUIStyle::AddLabel(XUIStyle::Node(item->m_Body, "NameTxt", {0, 0.5f}, {240, 56}, {128, 0}),
                                          HIDDEN, 28, XUIStyle::BODY, eng::TextAnchor::MiddleLeft, true);

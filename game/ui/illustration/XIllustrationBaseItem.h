@@ -32,7 +32,8 @@ public:
 
 protected:
     // The cell's background, picture and name; a button over the cell calls Click().
-    static eng::GameObject* BuildCell(eng::GameObject* parent, const char* name, XIllustrationBaseItem* (*add)(eng::GameObject*));
+    static eng::GameObject* BuildCell(eng::GameObject* parent, const char* name,
+                                      XIllustrationBaseItem* (*add)(eng::GameObject*));
     // Name and picture: in colour with its name when owned, a black silhouette and "????" otherwise.
     void RefreshFace(int32_t atlasId);
     virtual void Click() = 0;

@@ -89,7 +89,8 @@ void XIllustrationMonsterBoxCtrl::Init(XIllustrationTabBox* view) {
     auto items = std::make_shared<DataSource::List>();
     for (const auto& [id, monster] : XMonsterVoCfgMgr::SP()->ItemTable()) {
         const bool own = ud && ud->HasMonster(id);
-        items->push_back(XIllustrationPanelItemVo::CreateXMosterVo(*monster, own ? OwnedOf(monster->Token()) : std::set<int32_t>{}, own));
+        items->push_back(XIllustrationPanelItemVo::CreateXMosterVo(
+            *monster, own ? OwnedOf(monster->Token()) : std::set<int32_t>{}, own));
     }
     // Collection-only monsters are never met: always silhouettes.
     for (const auto& [id, monster] : XFalseMonsterVoCfgMgr::SP()->ItemTable())
@@ -108,7 +109,8 @@ void XIllustrationMonsterBoxCtrl::OnMonsterUnLock(const VLArgs& args) {
     auto vo = m_Data->FindVoToID(args.GetInt(0));
     if (!vo) return;
     vo->SetOwn(true);
-    if (const XMonsterVo* monster = XMonsterVoCfgMgr::SP()->GetConfig(vo->ID())) vo->Tokens() = OwnedOf(monster->Token());
+    if (const XMonsterVo* monster = XMonsterVoCfgMgr::SP()->GetConfig(vo->ID()))
+        vo->Tokens() = OwnedOf(monster->Token());
     RefreshCell(vo);
     UpdateCount();
 }
@@ -140,7 +142,8 @@ void XIllustrationTeacherBoxCtrl::Init(XIllustrationTabBox* view) {
     auto items = std::make_shared<DataSource::List>();
     for (const auto& [id, teacher] : XTeacherVoCfgMgr::SP()->ItemTable()) {
         const bool own = ud && ud->HasTeacher(id);
-        items->push_back(XIllustrationPanelItemVo::CreateXTeacherVo(*teacher, own ? OwnedOf(teacher->Token()) : std::set<int32_t>{}, own));
+        items->push_back(XIllustrationPanelItemVo::CreateXTeacherVo(
+            *teacher, own ? OwnedOf(teacher->Token()) : std::set<int32_t>{}, own));
     }
     for (const auto& [id, teacher] : XFalseTeackerVoCfgMgr::SP()->ItemTable())
         items->push_back(XIllustrationPanelItemVo::CreateXTeacherVo(*teacher, {}, false));
@@ -158,7 +161,8 @@ void XIllustrationTeacherBoxCtrl::OnTeacherUnLock(const VLArgs& args) {
     auto vo = m_Data->FindVoToID(args.GetInt(0));
     if (!vo) return;
     vo->SetOwn(true);
-    if (const XTeacherVo* teacher = XTeacherVoCfgMgr::SP()->GetConfig(vo->ID())) vo->Tokens() = OwnedOf(teacher->Token());
+    if (const XTeacherVo* teacher = XTeacherVoCfgMgr::SP()->GetConfig(vo->ID()))
+        vo->Tokens() = OwnedOf(teacher->Token());
     RefreshCell(vo);
     UpdateCount();
 }

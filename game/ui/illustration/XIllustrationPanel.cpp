@@ -61,8 +61,8 @@ GameObject* XIllustrationPanel::Build(GameObject* parent) {
         toggle->SetGroup(group);
         view->m_Tabs.push_back(tab->AddComponent<XToggleTab>());
 
-        auto* page = XUIStyle::Node(frame.panel, std::string("Page") + names[i], {0.5f, 1}, {W - 48, H - 180},
-                                    {0, -164});
+        auto* page =
+            XUIStyle::Node(frame.panel, std::string("Page") + names[i], {0.5f, 1}, {W - 48, H - 180}, {0, -164});
         auto* num = XUIStyle::Node(page, "NumTxt", {1, 1}, {200, 40});
         auto* numTxt = XUIStyle::AddLabel(num, "0/0", 26, XUIStyle::PRESTIGE, eng::TextAnchor::MiddleRight, true);
         XUIStyle::AddLabel(XUIStyle::Node(page, "Caption", {0, 1}, {300, 40}), "已收集", 26, XUIStyle::BODY,

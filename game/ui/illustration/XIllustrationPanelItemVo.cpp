@@ -4,9 +4,8 @@
 #include "game/config/XTeacherVo.h"
 #include "game/config/XTokenVo.h"
 
-std::shared_ptr<XIllustrationPanelItemVo> XIllustrationPanelItemVo::CreateXMosterVo(const XMonsterVo& monster,
-                                                                                    std::set<int32_t> ownedTokens,
-                                                                                    bool own) {
+std::shared_ptr<XIllustrationPanelItemVo>
+XIllustrationPanelItemVo::CreateXMosterVo(const XMonsterVo& monster, std::set<int32_t> ownedTokens, bool own) {
     auto vo = std::make_shared<XIllustrationPanelItemVo>();
     vo->m_id = monster.ID();
     vo->m_name = monster.Name();
@@ -18,9 +17,8 @@ std::shared_ptr<XIllustrationPanelItemVo> XIllustrationPanelItemVo::CreateXMoste
     return vo;
 }
 
-std::shared_ptr<XIllustrationPanelItemVo> XIllustrationPanelItemVo::CreateXTeacherVo(const XTeacherVo& teacher,
-                                                                                     std::set<int32_t> ownedTokens,
-                                                                                     bool own) {
+std::shared_ptr<XIllustrationPanelItemVo>
+XIllustrationPanelItemVo::CreateXTeacherVo(const XTeacherVo& teacher, std::set<int32_t> ownedTokens, bool own) {
     auto vo = std::make_shared<XIllustrationPanelItemVo>();
     vo->m_id = teacher.ID();
     vo->m_name = teacher.Name();

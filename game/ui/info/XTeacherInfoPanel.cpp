@@ -14,6 +14,7 @@
 #include "game/ui/info/XTeahcerInfoPanelVo.h"
 #include "game/ui/main/XUIStyle.h"
 #include "game/ui/widget/XUIIcon.h"
+#include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/rule/XRuleBase.h"
 #include "game/userdata/rule/XRuleButtons.h"
 
@@ -153,7 +154,6 @@ void XTeacherInfoPanel::SetData(const std::shared_ptr<XTeahcerInfoPanelVo>& vo) 
     m_DescriptionTxt->SetText(t.Description());
     m_TalentTxt->SetText(NONE);
     m_AbilityTxt->SetText(NONE);
-    m_RewardCostTxt->SetText("🪙 " + VLUtility::MoneyToString(t.Bonus()));
     UpdateUpgradeValue();
     FillStars(vo->Level, static_cast<int32_t>(t.Upgrade().size()));
 }
@@ -169,8 +169,18 @@ void XTeacherInfoPanel::UpdateUpgradeValue() {
 }
 
 void XTeacherInfoPanel::CheckRewardBtn() {
-    if (m_Vo && m_Vo->TeacherVo)
-        XInfoFrame::SetPressable(m_RewardBtn, XRuleTeacherInfoRewardButton::Execute(*m_Vo->TeacherVo));
+    if (!m_Vo || !m_Vo->TeacherVo) return;
+    // The reward's only prize is one of the teacher's tokens; once all are won the bonus would be
+    // paid for nothing, so the button stays off.
+    const bool prize = HasTokenToWin(*m_Vo->TeacherVo);
+    m_RewardCostTxt->SetText(prize ? "🪙 " + VLUtility::MoneyToString(m_Vo->TeacherVo->Bonus()) : ALL_TOKENS);
+    XInfoFrame::SetPressable(m_RewardBtn, prize && XRuleTeacherInfoRewardButton::Execute(*m_Vo->TeacherVo));
+}
+
+bool XTeacherInfoPanel::HasTokenToWin(const XTeacherVo& teacher) {
+    for (int32_t id : teacher.Token())
+        if (XTokenVoCfgMgr::SP()->Has(id) && !XMainDataMgr::SP()->HasToken(id)) return true;
+    return false;
 }
 
 void XTeacherInfoPanel::CheckUpgradeBtn() {

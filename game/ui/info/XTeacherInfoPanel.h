@@ -19,6 +19,7 @@ class Text;
 struct Sprite;
 } // namespace eng
 class XTeahcerInfoPanelVo;
+class XTeacherVo;
 
 class XTeacherInfoPanel : public VLUIBaseView {
 public:
@@ -28,6 +29,7 @@ public:
     static constexpr const char* HIDDEN_TALENT = "?????";
     static constexpr const char* NONE = "无";
     static constexpr const char* LOCKED_HINT = "招聘后解锁这位老师";
+    static constexpr const char* ALL_TOKENS = "信物已集齐";
     static constexpr int MAX_STARS = 5;
     static constexpr int MAX_TOKENS = 4;
 
@@ -38,6 +40,8 @@ public:
     void CheckRewardBtn();
     void CheckUpgradeBtn();
     void FillStars(int32_t level, int32_t total);
+    // Whether a reward can still win one of the teacher's tokens.
+    static bool HasTokenToWin(const XTeacherVo& teacher);
     // Shows the teacher's tokens: owned ones in colour, the others as silhouettes.
     void FillTokens(bool own, const std::vector<int32_t>& teacherTokens);
 

@@ -10,11 +10,13 @@
 #include "framework/utility/VLUtility.h"
 #include "game/config/XTeacbookVoCfgMgr.h"
 #include "game/config/XTeacherVoCfgMgr.h"
+#include "game/config/XTokenVoCfgMgr.h"
 #include "game/ui/TeacherScreensFixture.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/info/XTeacbookInfoPanelCtrl.h"
 #include "game/ui/info/XTeacherInfoPanelCtrl.h"
 #include "game/ui/info/XTeahcerInfoPanelVo.h"
+#include "game/userdata/cmd/XTokenUnLockCMD.h"
 #include "game/userdata/rule/XTeacbookMgr.h"
 
 namespace {
@@ -152,6 +154,19 @@ TEST_F(XInfoPanelsTest, RewardNeedsTheBonusAndAWonTokenJoinsTheTeachersTokens) {
     XEventManager::SendEvent(XEvent::CB_TeacherReward, VLArgs::Of(token));
     EXPECT_EQ(teacher->GetView()->Vo()->tokens.count(token), 1u);
     EXPECT_EQ(v->TokenImgs()[0]->color, eng::Color::White());
+}
+
+TEST_F(XInfoPanelsTest, RewardStaysOffOnceEveryTokenOfTheTeacherIsWon) {
+    // The rules take the bonus even when no token is left to win; the panel does not offer that.
+    Own(SSR, 0, 0);
+    const XTeacherVo* vo = XTeacherVoCfgMgr::SP()->GetConfig(SSR);
+    for (int32_t id : vo->Token()) XTokenUnLockCMD::Execute(XTokenVoCfgMgr::SP()->GetConfig(id));
+    SetGold(vo->Bonus() * 10);
+    XTeacherInfoPanel* v = OpenTeacher(SSR, true);
+    EXPECT_FALSE(v->RewardBtn()->interactable);
+    TapAt(v->RewardBtn());
+    EXPECT_TRUE(Sent(XEvent::UD_TeacherReward).empty());
+    EXPECT_EQ(Main().Gold(), vo->Bonus() * 10);
 }
 
 TEST_F(XInfoPanelsTest, TenMoneyChangesInOneFrameCauseOneButtonCheck) {
