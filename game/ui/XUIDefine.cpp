@@ -10,8 +10,13 @@
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertUICtrl.h"
 #include "game/ui/furniture/XFurniturePanelCtrl.h"
+#include "game/ui/illustration/XIllustrationPanelCtrl.h"
+#include "game/ui/info/XTeacbookInfoPanelCtrl.h"
+#include "game/ui/info/XTeacherInfoPanelCtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/ui/recruitment/XRecruitmentDrawCardCtrl.h"
+#include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
 #include "game/ui/video/XRewardedVideoPanelCtrl.h"
 
@@ -29,7 +34,12 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::GameUI, Make<XGameUICtrl>()},
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
         {XUIDefine::FurniturePanel, Make<XFurniturePanelCtrl>()},
+        {XUIDefine::IllustrationPanel, Make<XIllustrationPanelCtrl>()},
+        {XUIDefine::TeacherInfoPanel, Make<XTeacherInfoPanelCtrl>()},
+        {XUIDefine::RecruitmentPanel, Make<XRecruitmentPanelCtrl>()},
+        {XUIDefine::RecruitmentDrawCard, Make<XRecruitmentDrawCardCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
+        {XUIDefine::TeacbookInfoPanel, Make<XTeacbookInfoPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
         {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},
     };

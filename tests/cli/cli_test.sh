@@ -59,6 +59,9 @@ case "$case_name" in
     [ "${gold:-0}" -gt 0 ] || fail "no gold after ten minutes: $(cat "$work/summary")"
     [ "${met:-0}" -ge 4 ] || fail "fewer than 4 monsters met: $(cat "$work/summary")"
     grep -q "autoplay: [1-9][0-9]* monster taps, [1-9][0-9]* coin collections" "$work/out" || fail "the bot did not play"
+    # A new school holds one certificate: the bot recruits through the card-draw screen.
+    grep -q "autoplay: [1-9][0-9]* draws, [1-9][0-9]* confirmed .*, [1-9][0-9]* card screens closed" "$work/out" \
+      || fail "the bot did not recruit: $(grep 'autoplay:' "$work/out")"
     ;;
   tour)
     # The screens tour from the built-in demo player: one picture per registered screen and the

@@ -97,8 +97,11 @@ TEST_F(XGameManagerTest, LotteryThenOfflineIncomeThenRoomStartEachAfterThePrevio
     auto tokens = m_Events[static_cast<size_t>(data)].second.GetShared<std::vector<std::shared_ptr<XTokenPo>>>(0);
     ASSERT_NE(tokens, nullptr);
     EXPECT_EQ(tokens->size(), 2u);
-    // The lottery went first (its card-draw screen is not built, so it closes at once); then
+    // The lottery went first: its card-draw screen holds the queue back until it closes; then
     // the offline panel comes up and holds the room start back.
+    Frames(3);
+    EXPECT_EQ(offline->shows, 0);
+    VLEventManager::SP()->ExecuteEvent("VLUIHide", VLArgs::Of(XUIDefine::RecruitmentDrawCard));
     Frames(3);
     EXPECT_EQ(offline->shows, 1);
     Frames(20);
