@@ -14,6 +14,7 @@
 #include "game/room/spawn/XMonsterRandom.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/rule/XEconomySetup.h"
+#include "game/userdata/rule/XOfflineSummary.h"
 #include "game/userdata/time/XTimeManager.h"
 
 namespace {
@@ -60,7 +61,8 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     if (s_DataReady) return;
     XEconomySetup::Install();
     XDataManager::SP()->Init(XGameManager::SP());
-    XDataManager::SP()->CalculateTimeData();
+    // The away summary reads the saves around the one settlement; it pays nothing itself.
+    XOfflineSummary::Settle([] { XDataManager::SP()->CalculateTimeData(); });
     XMonsterRandom::SP()->Init();
     s_DataReady = true;
     s_NetworkError = false;

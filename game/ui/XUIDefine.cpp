@@ -12,6 +12,19 @@
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
+#include "game/ui/small/XCertificatePanelCtrl.h"
+#include "game/ui/small/XCupPanelCtrl.h"
+#include "game/ui/small/XEducationPanelCtrl.h"
+#include "game/ui/small/XHelperPanelCtrl.h"
+#include "game/ui/small/XMaterialInfoPanelCtrl.h"
+#include "game/ui/small/XMaterialPanelCtrl.h"
+#include "game/ui/small/XMonsterInfoPanelCtrl.h"
+#include "game/ui/small/XOfflineIncomePanelCtrl.h"
+#include "game/ui/small/XRewardPanelCtrl.h"
+#include "game/ui/small/XSchoolLevelPanelCtrl.h"
+#include "game/ui/small/XSetupPanelCtrl.h"
+#include "game/ui/small/XTokenInfoPanelCtrl.h"
+#include "game/ui/small/XTokenPopPanelCtrl.h"
 
 namespace {
 
@@ -26,8 +39,21 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
     static const std::vector<std::pair<int32_t, Creator>> rows = {
         {XUIDefine::GameUI, Make<XGameUICtrl>()},
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
+        {XUIDefine::MonsterInfoPanel, Make<XMonsterInfoPanelCtrl>()},
+        {XUIDefine::TokenInfoPanel, Make<XTokenInfoPanelCtrl>()},
+        {XUIDefine::MaterialPanel, Make<XMaterialPanelCtrl>()},
+        {XUIDefine::MaterialInfoPanel, Make<XMaterialInfoPanelCtrl>()},
+        {XUIDefine::SetupPanel, Make<XSetupPanelCtrl>()},
+        {XUIDefine::CertificatePanel, Make<XCertificatePanelCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
+        {XUIDefine::OfflineIncomePanel, Make<XOfflineIncomePanelCtrl>()},
+        {XUIDefine::TokenPopPanel, Make<XTokenPopPanelCtrl>()},
+        {XUIDefine::EducationPanel, Make<XEducationPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
+        {XUIDefine::HelperPanel, Make<XHelperPanelCtrl>()},
+        {XUIDefine::CupPanel, Make<XCupPanelCtrl>()},
+        {XUIDefine::SchoolLevelPanel, Make<XSchoolLevelPanelCtrl>()},
+        {XUIDefine::RewardPanel, Make<XRewardPanelCtrl>()},
     };
     return rows;
 }
