@@ -33,9 +33,8 @@ void XCertificatePanelCtrl::created() {
     // The buy button also depends on the gold the player holds, which changes while it shows.
     XEventManager::AddEvent(Handler(this, &XCertificatePanelCtrl::OnGold), XEvent::CB_Gold);
     XCertificatePanel* view = GetView();
-    view->m_BuyBtn->AddListener([] {
-        XEventManager::SendEvent(XEvent::UD_CertificateBuy, VLArgs::Of(XReceiveCertificateEnum::Gold));
-    });
+    view->m_BuyBtn->AddListener(
+        [] { XEventManager::SendEvent(XEvent::UD_CertificateBuy, VLArgs::Of(XReceiveCertificateEnum::Gold)); });
     view->m_VideoBtn->AddListener([] {
         XSmallPanelKit::ShowRewardedVideo(ADS_NAME, [](bool watched) {
             if (watched)

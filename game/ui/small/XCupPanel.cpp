@@ -29,8 +29,8 @@ eng::GameObject* XCupPanel::Build(eng::GameObject* parent) {
         if (ref) ref->CloseView();
     });
 
-    XUIStyle::AddLabel(XUIStyle::Node(root, "Title", {0.5f, 0.5f}, {560, 64}, {0, 300}), "学校升级啦！", 44, XUIStyle::GOLD,
-                       eng::TextAnchor::MiddleCenter, true, 3)
+    XUIStyle::AddLabel(XUIStyle::Node(root, "Title", {0.5f, 0.5f}, {560, 64}, {0, 300}), "学校升级啦！", 44,
+                       XUIStyle::GOLD, eng::TextAnchor::MiddleCenter, true, 3)
         ->raycastTarget = false;
     auto* cup = XUIStyle::Node(root, "Cup", {0.5f, 0.5f}, {280, 280}, {0, 90});
     view->m_Cup = XUIStyle::AddImage(cup, nullptr, eng::ImageType::Simple);

@@ -34,7 +34,8 @@ eng::GameObject* XMaterialPanel::Build(eng::GameObject* parent) {
     view->m_ScrollView->cellTemplate = XMaterialPanelItem::TEMPLATE;
     view->m_ScrollView->cellHeight = XMaterialPanelItem::HEIGHT;
     view->m_ScrollView->spacing = 12;
-    view->m_EmptyTxt = XSmallPanelKit::BodyText(f.panel, "Empty", 400, {480, 80}, "还没有材料，去市场或工作中获得吧", 26);
+    view->m_EmptyTxt =
+        XSmallPanelKit::BodyText(f.panel, "Empty", 400, {480, 80}, "还没有材料，去市场或工作中获得吧", 26);
     return root;
 }
 

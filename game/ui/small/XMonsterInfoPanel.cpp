@@ -18,11 +18,11 @@ void XMonsterInfoPanel::RegisterTemplate() {
 namespace {
 // "caption  value" on one line, the value right-aligned in its column.
 eng::Text* Stat(eng::GameObject* parent, const char* name, const std::string& caption, float y) {
-    auto* row = XUIStyle::Node(parent, name, {1, 1}, {300, 44}, {-24, -y});
-    XUIStyle::AddLabel(XUIStyle::Node(row, "Caption", {0, 0.5f}, {130, 44}), caption, 24, XUIStyle::BODY,
+    auto* row = XUIStyle::Node(parent, name, {1, 1}, {308, 44}, {-24, -y});
+    XUIStyle::AddLabel(XUIStyle::Node(row, "Caption", {0, 0.5f}, {110, 44}), caption, 24, XUIStyle::BODY,
                        eng::TextAnchor::MiddleLeft)
         ->raycastTarget = false;
-    auto* value = XUIStyle::AddLabel(XUIStyle::Node(row, "Value", {1, 0.5f}, {170, 44}), "", 26, XUIStyle::BODY,
+    auto* value = XUIStyle::AddLabel(XUIStyle::Node(row, "Value", {1, 0.5f}, {198, 44}), "", 26, XUIStyle::BODY,
                                      eng::TextAnchor::MiddleRight, true);
     value->raycastTarget = false;
     return value;
@@ -38,8 +38,8 @@ eng::GameObject* XMonsterInfoPanel::Build(eng::GameObject* parent) {
 
     auto* picture = XUIStyle::Node(f.panel, "Picture", {0, 1}, {200, 200}, {24, -96});
     XUIStyle::AddImage(picture, XUIStyle::PillSprite())->raycastTarget = false;
-    view->m_Img = XUIStyle::AddImage(XUIStyle::Node(picture, "Img", {0.5f, 0.5f}, {160, 160}), nullptr,
-                                     eng::ImageType::Simple);
+    view->m_Img =
+        XUIStyle::AddImage(XUIStyle::Node(picture, "Img", {0.5f, 0.5f}, {160, 160}), nullptr, eng::ImageType::Simple);
     view->m_Img->preserveAspect = true;
     view->m_Img->raycastTarget = false;
     auto* name = XUIStyle::Node(f.panel, "Name", {0, 1}, {200, 44}, {24, -304});
@@ -48,14 +48,21 @@ eng::GameObject* XMonsterInfoPanel::Build(eng::GameObject* parent) {
 
     view->m_PrestigeTxt = Stat(f.panel, "Prestige", "⭐ 声望", 100);
     view->m_PrestigeTxt->Style().color = XUIStyle::PRESTIGE;
-    view->m_TimeTxt = Stat(f.panel, "Time", "⏱ 课时", 152);
+    view->m_TimeTxt = Stat(f.panel, "Time", "🕐 课时", 152);
     view->m_GoldTxt = Stat(f.panel, "Gold", "🪙 金币", 204);
     view->m_GoldTxt->Style().color = XUIStyle::GOLD;
     view->m_LikeTxt = Stat(f.panel, "Like", "📚 喜欢", 256);
-    view->m_TalentTxt = Stat(f.panel, "Talent", "✨ 天赋", 308);
+    // The talent is a sentence: it gets the panel's width, under the picture.
+    auto* talent = XUIStyle::Node(f.panel, "Talent", {0.5f, 1}, {528, 72}, {0, -356});
+    XUIStyle::AddLabel(XUIStyle::Node(talent, "Caption", {0, 1}, {110, 36}), "✨ 天赋", 24, XUIStyle::BODY,
+                       eng::TextAnchor::MiddleLeft)
+        ->raycastTarget = false;
+    view->m_TalentTxt = XUIStyle::AddLabel(XUIStyle::Node(talent, "Value", {1, 1}, {410, 72}), "", 24,
+                                           XUIStyle::PRESTIGE, eng::TextAnchor::UpperLeft, true);
     view->m_TalentTxt->Style().wrap = true;
+    view->m_TalentTxt->raycastTarget = false;
 
-    auto* description = XUIStyle::Node(f.panel, "Description", {0.5f, 1}, {528, 150}, {0, -372});
+    auto* description = XUIStyle::Node(f.panel, "Description", {0.5f, 1}, {528, 120}, {0, -444});
     view->m_DescriptionTxt = XUIStyle::AddLabel(description, "", 24, XUIStyle::BODY, eng::TextAnchor::UpperLeft);
     view->m_DescriptionTxt->Style().wrap = true;
     view->m_DescriptionTxt->raycastTarget = false;

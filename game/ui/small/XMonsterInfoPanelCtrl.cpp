@@ -21,7 +21,8 @@ XMonsterInfoPanelCtrl::XMonsterInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplat
 void XMonsterInfoPanelCtrl::Compute(XMonsterInfoPanelVo& vo) {
     const XMonsterVo& m = *vo.MonsterVo;
     // Each owned token adds 5 % of the monster's gold.
-    vo.Gold = static_cast<int64_t>((static_cast<double>(vo.tokens.size()) * 0.05 + 1.0) * static_cast<double>(m.Gold()));
+    vo.Gold =
+        static_cast<int64_t>((static_cast<double>(vo.tokens.size()) * 0.05 + 1.0) * static_cast<double>(m.Gold()));
     vo.Like = NONE;
     if (m.Teacbook() > 0) {
         if (const XTeacbookVo* book = XTeacbookVoCfgMgr::SP()->GetConfig(m.Teacbook())) vo.Like = book->Name();

@@ -21,7 +21,7 @@ void XOfflineIncomePanel::RegisterTemplate() {
 eng::GameObject* XOfflineIncomePanel::Build(eng::GameObject* parent) {
     auto* root = XUIStyle::Fill(parent, "XOfflineIncomePanel");
     auto* view = root->AddComponent<XOfflineIncomePanel>();
-    auto f = XSmallPanelKit::BuildFrame(root, view, "欢迎回来", {576, 860}, true, 20);
+    auto f = XSmallPanelKit::BuildFrame(root, view, "欢迎回来", {WIDTH, FULL_HEIGHT}, true, LIFT);
     view->m_Panel = f.panel;
 
     auto* summary = XUIStyle::Node(f.panel, "Summary", {0.5f, 1}, {528, 48.0f * SUMMARY_LINES}, {0, -96});
@@ -34,7 +34,8 @@ eng::GameObject* XOfflineIncomePanel::Build(eng::GameObject* parent) {
     view->m_Summary = summary;
     summary->SetActive(false); // until a start-up settlement hands its summary over
 
-    view->m_TokenTitle = XSmallPanelKit::BodyText(f.panel, "TokenTitle", 352, {528, 40}, "离开时怪兽们留下的信物", 26, true);
+    view->m_TokenTitle =
+        XSmallPanelKit::BodyText(f.panel, "TokenTitle", 352, {528, 40}, "离开时怪兽们留下的信物", 26, true);
     auto scroll = XSmallPanelKit::ScrollView(f.panel, "ScrollView", 396, {528, 320});
     view->m_ScrollView = scroll.scroll;
     view->m_Content = scroll.content;
@@ -53,7 +54,7 @@ void XOfflineIncomePanel::Show() {
 void XOfflineIncomePanel::SetSummary(const XOfflineSummary& s) {
     const std::string lines[SUMMARY_LINES] = {
         s.AwaySeconds < 0 ? ""
-                          : "⏱ 离开了 " + XSmallPanelKit::DurationText(s.AwaySeconds) + (s.AwayCapped ? " 以上" : ""),
+                          : "🕐 离开了 " + XSmallPanelKit::DurationText(s.AwaySeconds) + (s.AwayCapped ? " 以上" : ""),
         s.DeskGold > 0 ? "🪙 课桌上攒下了 " + VLUtility::MoneyToString(s.DeskGold) + " 金币" : "",
         s.ResearchDone > 0 ? "📚 完成了 " + std::to_string(s.ResearchDone) + " 项研究" : "",
         s.WorkTaskDone > 0 ? "💼 完成了 " + std::to_string(s.WorkTaskDone) + " 项工作" : "",
@@ -62,7 +63,8 @@ void XOfflineIncomePanel::SetSummary(const XOfflineSummary& s) {
     // Shown lines close up from the top, so a short summary leaves no gaps.
     int shown = 0;
     for (int i = 0; i < SUMMARY_LINES; ++i) {
-        eng::GameObject* line = m_SummaryTxts[static_cast<size_t>(i)]->GetGameObject()->GetTransform()->GetParent()->GetGameObject();
+        eng::GameObject* line =
+            m_SummaryTxts[static_cast<size_t>(i)]->GetGameObject()->GetTransform()->GetParent()->GetGameObject();
         m_SummaryTxts[static_cast<size_t>(i)]->SetText(lines[i]);
         line->SetActive(!lines[i].empty());
         if (lines[i].empty()) continue;
@@ -84,4 +86,6 @@ void XOfflineIncomePanel::LayoutTokens() {
     }
     const size_t rows = (children.size() + TOKENS_PER_ROW - 1) / TOKENS_PER_ROW;
     content->Place({0.5f, 1}, {content->RectSize().x, 24 + cell * static_cast<float>(rows)}, {0, 0}, {0.5f, 1});
+    const float height = children.empty() ? 96 + 48.0f * SUMMARY_LINES + 24 + 80 + 32 : FULL_HEIGHT;
+    m_Panel->GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {WIDTH, height}, {0, LIFT});
 }

@@ -21,6 +21,7 @@ public:
     static constexpr const char* TEMPLATE = "ui/50018";
     static constexpr int SUMMARY_LINES = 5;
     static constexpr int TOKENS_PER_ROW = 4;
+    static constexpr float WIDTH = 576, FULL_HEIGHT = 860, LIFT = 20;
 
     static void RegisterTemplate();
     static eng::GameObject* Build(eng::GameObject* parent);
@@ -28,7 +29,8 @@ public:
 
     // Writes the summary's lines; a figure that is 0 hides its line.
     void SetSummary(const XOfflineSummary& summary);
-    // Places the token entries in rows under the list's content.
+    // Places the token entries in rows under the list's content; without tokens the panel
+    // shrinks to the summary.
     void LayoutTokens();
 
     eng::ScrollRect* m_ScrollView = nullptr;

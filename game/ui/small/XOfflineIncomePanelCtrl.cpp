@@ -39,6 +39,7 @@ void XOfflineIncomePanelCtrl::OnData(const VLArgs& args) {
 void XOfflineIncomePanelCtrl::showed() {
     XOfflineIncomePanel* view = GetView();
     if (std::optional<XOfflineSummary> summary = XOfflineSummary::Take()) {
+        m_Summary = summary;
         view->m_Summary->SetActive(true);
         view->SetSummary(*summary);
     }

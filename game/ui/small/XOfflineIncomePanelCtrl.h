@@ -4,10 +4,12 @@
 // Registered once by XUIDefine; main thread only.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/ui/VLUICtrlTemplate.h"
 #include "game/ui/small/XOfflineIncomePanel.h"
+#include "game/userdata/rule/XOfflineSummary.h"
 
 class XTokenVo;
 
@@ -19,6 +21,8 @@ public:
     ~XOfflineIncomePanelCtrl() override;
 
     const std::vector<const XTokenVo*>& Datas() const { return m_Datas; }
+    // The settlement summary the panel shows, once a start-up has handed one over.
+    const std::optional<XOfflineSummary>& Summary() const { return m_Summary; }
 
 protected:
     void showed() override;
@@ -27,4 +31,5 @@ private:
     void OnData(const VLArgs& args);
 
     std::vector<const XTokenVo*> m_Datas;
+    std::optional<XOfflineSummary> m_Summary;
 };

@@ -17,8 +17,8 @@ eng::GameObject* XRewardPanel::Build(eng::GameObject* parent) {
     view->m_Panel = f.panel;
     view->m_CloseBtn = f.closeBtn;
     XUIStyle::AddIcon(f.panel, "🪙", 120, {0.5f, 1}, {0, -168});
-    XSmallPanelKit::BodyText(f.panel, "Hint", 252, {520, 64}, "怪兽们一直在努力学习，额外收益最多累积8小时", 24);
-    auto* gold = XUIStyle::Node(f.panel, "Gold", {0.5f, 1}, {480, 64}, {0, -316});
+    XSmallPanelKit::BodyText(f.panel, "Hint", 268, {520, 48}, "怪兽们一直在努力学习，额外收益最多累积8小时", 24);
+    auto* gold = XUIStyle::Node(f.panel, "Gold", {0.5f, 1}, {480, 64}, {0, -330});
     view->m_GoldTxt = XUIStyle::AddLabel(gold, "0", 44, XUIStyle::GOLD, eng::TextAnchor::MiddleCenter, true, 3);
     view->m_NormalBtn = XUIStyle::TextButton(f.panel, "NormalBtn", "领取", {0.5f, 0}, {220, 80}, {-122, 40});
     view->m_DoubleBtn = XSmallPanelKit::VideoButton(f.panel, "DoubleBtn", "双倍领取", {0.5f, 0}, {220, 80}, {122, 40});

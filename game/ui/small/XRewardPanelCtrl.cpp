@@ -21,7 +21,8 @@ XRewardPanelCtrl::~XRewardPanelCtrl() {
 }
 
 void XRewardPanelCtrl::created() {
-    if (!m_Schedule) m_Schedule = VLSchedule::SP()->AddScheduleTimer(VLLoopHandler(this, &XRewardPanelCtrl::Tick), this, 1.0f, true);
+    if (!m_Schedule)
+        m_Schedule = VLSchedule::SP()->AddScheduleTimer(VLLoopHandler(this, &XRewardPanelCtrl::Tick), this, 1.0f, true);
     XRewardPanel* view = GetView();
     view->m_NormalBtn->AddListener([this] {
         if (m_Gold > 0) Claim(false);

@@ -50,5 +50,6 @@ void XSchoolLevelPanelCtrl::created() {
 void XSchoolLevelPanelCtrl::OnSchoolLevel(const VLArgs&) {
     const int32_t reached = SchoolLevel();
     for (size_t i = 0; i < m_Items.size(); ++i)
-        if (XSchoolLevelPanelItem* item = m_Items[i].Get()) item->m_Tag->SetActive(reached >= static_cast<int32_t>(i) + 1);
+        if (XSchoolLevelPanelItem* item = m_Items[i].Get())
+            item->m_Tag->SetActive(reached >= static_cast<int32_t>(i) + 1);
 }

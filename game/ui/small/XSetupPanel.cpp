@@ -41,8 +41,7 @@ eng::GameObject* XSetupPanel::Build(eng::GameObject* parent) {
     auto* data = Row(f.panel, "DataDir", "📁 存档位置", 304, 44);
     (void)data;
     auto* path = XUIStyle::Node(f.panel, "DataDirPath", {0.5f, 1}, {528, 96}, {0, -352});
-    view->m_DataDirTxt =
-        XUIStyle::AddLabel(path, "", 22, XUIStyle::BODY, eng::TextAnchor::UpperLeft);
+    view->m_DataDirTxt = XUIStyle::AddLabel(path, "", 22, XUIStyle::BODY, eng::TextAnchor::UpperLeft);
     view->m_DataDirTxt->Style().wrap = true;
     view->m_DataDirTxt->raycastTarget = false;
 

@@ -1,6 +1,7 @@
 #include "game/ui/small/XSmallPanelKit.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -9,15 +10,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/VLUIBaseView.h"
-#include "engine/core/Log.h"
 #include "framework/assets/VLAssetsMananger.h"
+#include "framework/ui/VLUIBaseView.h"
 #include "game/audio/XButtonAudio.h"
 #include "game/config/XAtlasManager.h"
 #include "game/config/XTokenVoCfgMgr.h"
-#include "game/userdata/XMainPo.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/userdata/XMainPo.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -39,8 +39,10 @@ XSmallPanelKit::Frame XSmallPanelKit::BuildFrame(GameObject* root, VLUIBaseView*
     f.backdrop = backdrop->AddComponent<eng::Button>();
 
     auto* panel = XUIStyle::Node(root, "Panel", {0.5f, 0.5f}, size, {0, lift});
-    XUIStyle::AddImage(XUIStyle::Node(panel, "Shadow", {0.5f, 0.5f}, size, {0, -6}), XUIStyle::ShadowSprite())
-        ->raycastTarget = false;
+    // Stretched, so a panel that changes its height keeps its shadow.
+    auto* shadow = XUIStyle::Fill(panel, "Shadow");
+    shadow->GetComponent<eng::RectTransform>()->anchoredPosition = {0, -6};
+    XUIStyle::AddImage(shadow, XUIStyle::ShadowSprite())->raycastTarget = false;
     XUIStyle::AddImage(XUIStyle::Fill(panel, "Background"), XUIStyle::PanelSprite());
     auto* bar = XUIStyle::Node(panel, "Title", {0.5f, 1}, {size.x, 72});
     XUIStyle::AddImage(bar, XUIStyle::TitleSprite());
@@ -140,11 +142,12 @@ XSmallPanelKit::Scroll XSmallPanelKit::ScrollView(GameObject* panel, const std::
 void XSmallPanelKit::StackRows(GameObject* content, float rowHeight, float spacing) {
     auto* rect = content->GetComponent<eng::RectTransform>();
     const auto& children = content->GetTransform()->Children();
-    float y = 0;
+    // Rows keep a margin of one spacing from the list's edges.
+    float y = spacing;
     for (auto* child : children) {
         auto* r = child->GetGameObject()->GetComponent<eng::RectTransform>();
         if (!r) continue;
-        r->Place({0.5f, 1}, {rect->RectSize().x, rowHeight}, {0, -y}, {0.5f, 1});
+        r->Place({0.5f, 1}, {rect->RectSize().x - 2 * spacing, rowHeight}, {0, -y}, {0.5f, 1});
         y += rowHeight + spacing;
     }
     rect->Place({0.5f, 1}, {rect->RectSize().x, y}, rect->anchoredPosition, {0.5f, 1});
@@ -175,4 +178,16 @@ std::string XSmallPanelKit::DurationText(int64_t seconds) {
     const int64_t hours = seconds / 3600, minutes = seconds % 3600 / 60;
     if (hours == 0) return std::to_string(minutes) + "分钟";
     return std::to_string(hours) + "小时" + (minutes ? std::to_string(minutes) + "分钟" : "");
+}
+
+eng::Text* XSmallPanelKit::AddSubLine(eng::Button* button, float fontSize) {
+    GameObject* go = button->GetGameObject();
+    const Vec2 size = go->GetComponent<eng::RectTransform>()->RectSize();
+    if (auto* caption = go->GetComponentInChildren<eng::Text>())
+        caption->GetComponent<eng::RectTransform>()->Place({0.5f, 1}, {size.x, size.y * 0.58f}, {0, -4}, {0.5f, 1});
+    auto* line = XUIStyle::Node(go, "SubLine", {0.5f, 0}, {size.x - 16, size.y * 0.38f}, {0, 6});
+    auto* text = XUIStyle::AddLabel(line, "", fontSize, Color::White(), eng::TextAnchor::MiddleCenter, true, 1.5f,
+                                    Color(0, 0, 0, 0.35f));
+    text->raycastTarget = false;
+    return text;
 }

@@ -28,10 +28,10 @@ class XSmallPanelKit {
 public:
     struct Frame {
         eng::GameObject* root = nullptr;
-        eng::GameObject* panel = nullptr;    // the panel itself; its children are the body
-        eng::Button* backdrop = nullptr;     // taps beside the panel
-        eng::Button* closeBtn = nullptr;     // null for panels without a close control
-        float bodyTop = 0;                   // y of the body's top edge from the panel's top
+        eng::GameObject* panel = nullptr; // the panel itself; its children are the body
+        eng::Button* backdrop = nullptr;  // taps beside the panel
+        eng::Button* closeBtn = nullptr;  // null for panels without a close control
+        float bodyTop = 0;                // y of the body's top edge from the panel's top
     };
 
     // The root fills parent and already carries the view (added by the caller before the frame
@@ -91,6 +91,9 @@ public:
     // The purple video button with ▶ and a caption.
     static eng::Button* VideoButton(eng::GameObject* parent, const std::string& name, const std::string& caption,
                                     eng::Vec2 anchor, eng::Vec2 size, eng::Vec2 pos);
+    // Moves a button's caption to its upper part and adds a small text line under it (a count
+    // or a price), which it returns.
+    static eng::Text* AddSubLine(eng::Button* button, float fontSize = 22);
     // A button shows whether it can be pressed: disabled buttons turn grey.
     static void SetInteractable(eng::Button* button, bool on);
 };

@@ -22,9 +22,9 @@ std::optional<XOfflineSummary>& Stored() {
 
 struct Reading {
     int64_t deskGold = 0;
-    std::map<std::string, int32_t> research;   // office desk -> research state
-    std::map<size_t, int32_t> tasks;           // task index -> state
-    std::map<size_t, bool> cooling;            // market slot -> cooling
+    std::map<std::string, int32_t> research; // office desk -> research state
+    std::map<size_t, int32_t> tasks;         // task index -> state
+    std::map<size_t, bool> cooling;          // market slot -> cooling
     int64_t lastOnline = 0;
 };
 
