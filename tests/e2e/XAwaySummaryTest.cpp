@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
-#include <iterator>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -63,8 +63,7 @@ template <typename T> T Read(const std::filesystem::path& dir, const char* name)
 }
 
 Saved ReadSaves(const std::filesystem::path& dir) {
-    return {Read<XMainPo>(dir, "XMainData.vl"), Read<XRoomPo>(dir, "XRoomData.vl"),
-            Read<XTaskPo>(dir, "XTaskData.vl")};
+    return {Read<XMainPo>(dir, "XMainData.vl"), Read<XRoomPo>(dir, "XRoomData.vl"), Read<XTaskPo>(dir, "XTaskData.vl")};
 }
 
 int64_t DeskGold(const XRoomPo& room) {
@@ -112,10 +111,11 @@ TEST(XAwaySummaryTest, ReopenedThreeHoursLaterTheSummaryTellsWhatTheSettlementCh
     XMainDataMgr::SP()->UnLockTeacher(WORKER);
     XMaterialMgr::AddMaterial(MATERIAL, 2);
     XMainDataMgr::MainUD()->CalculateGold(1'000'000);
-    XEventManager::SendEvent(XEvent::UD_TeacbookMerge,
-                             VLArgs::Of(OFFICE_DESK, std::make_shared<std::vector<int32_t>>(
-                                                         std::vector<int32_t>{RESEARCHER, MATERIAL, MATERIAL}),
-                                        false));
+    XEventManager::SendEvent(
+        XEvent::UD_TeacbookMerge,
+        VLArgs::Of(OFFICE_DESK,
+                   std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{RESEARCHER, MATERIAL, MATERIAL}),
+                   false));
     ASSERT_EQ(ResearchState(XMainDataMgr::MainUD()->Po()), 1) << "the research started";
     const auto& works = XTaskDataMgr::TaskPo()->TaskWorks();
     int shortest = 0;
@@ -123,11 +123,11 @@ TEST(XAwaySummaryTest, ReopenedThreeHoursLaterTheSummaryTellsWhatTheSettlementCh
         if (XWorkTaskVoCfgMgr::SP()->GetConfig(works[i]->TaskID())->Time() <
             XWorkTaskVoCfgMgr::SP()->GetConfig(works[shortest]->TaskID())->Time())
             shortest = static_cast<int>(i);
-    XEventManager::SendEvent(XEvent::UD_WorkTaskStart,
-                             VLArgs::Of(shortest, std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{WORKER})));
+    XEventManager::SendEvent(XEvent::UD_WorkTaskStart, VLArgs::Of(shortest, std::make_shared<std::vector<int32_t>>(
+                                                                                std::vector<int32_t>{WORKER})));
     ASSERT_EQ(works[static_cast<size_t>(shortest)]->TaskState(), 1) << "the work task started";
-    const bool taskEnds = XWorkTaskVoCfgMgr::SP()->GetConfig(works[static_cast<size_t>(shortest)]->TaskID())->Time() <=
-                          3 * 3600;
+    const bool taskEnds =
+        XWorkTaskVoCfgMgr::SP()->GetConfig(works[static_cast<size_t>(shortest)]->TaskID())->Time() <= 3 * 3600;
     game.Seconds(2);
     game.Stop();
     const Saved before = ReadSaves(dir);

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/small/XHelper.h"
 #include "game/ui/small/XSmallPanelKit.h"
 
 void XCertificatePanel::RegisterTemplate() {
@@ -15,6 +16,7 @@ eng::GameObject* XCertificatePanel::Build(eng::GameObject* parent) {
     auto* root = XUIStyle::Fill(parent, "XCertificatePanel");
     auto* view = root->AddComponent<XCertificatePanel>();
     auto f = XSmallPanelKit::BuildFrame(root, view, "证书商店", {576, 600}, true);
+    XHelper::CreateButton(f.panel, 5, 12, -8);
     view->m_Panel = f.panel;
     view->m_CloseBtn = f.closeBtn;
     XUIStyle::AddIcon(f.panel, "📄", 120, {0.5f, 1}, {0, -168});
@@ -37,5 +39,5 @@ eng::GameObject* XCertificatePanel::Build(eng::GameObject* parent) {
 
 void XCertificatePanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

@@ -51,6 +51,11 @@ eng::GameObject* XCupPanel::Build(eng::GameObject* parent) {
     return root;
 }
 
+void XCupPanel::Show() {
+    VLUIBaseView::Show();
+    XSmallPanelKit::Present(this, nullptr);
+}
+
 void XCupPanel::Play(const XSchoolLevelVo& level) {
     m_Ban = false;
     m_Box->SetActive(false);

@@ -22,6 +22,7 @@ public:
     static void RegisterTemplate();
     static eng::GameObject* Build(eng::GameObject* parent);
 
+    void Show() override;
     void Play(const XSchoolLevelVo& level);
     void CloseView() override;
     bool Ban() const { return m_Ban; }

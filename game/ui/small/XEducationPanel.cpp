@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/small/XHelper.h"
 #include "game/ui/small/XSmallPanelKit.h"
 
 void XEducationPanel::RegisterTemplate() {
@@ -15,6 +16,7 @@ eng::GameObject* XEducationPanel::Build(eng::GameObject* parent) {
     auto* root = XUIStyle::Fill(parent, "XEducationPanel");
     auto* view = root->AddComponent<XEducationPanel>();
     auto f = XSmallPanelKit::BuildFrame(root, view, "精英教育", {576, 520}, true);
+    XHelper::CreateButton(f.panel, 12, 12, -8);
     view->m_Panel = f.panel;
     XUIStyle::AddIcon(f.panel, "🎓", 120, {0.5f, 1}, {0, -168});
     XSmallPanelKit::BodyText(f.panel, "Hint", 268, {520, 96},
@@ -30,5 +32,5 @@ eng::GameObject* XEducationPanel::Build(eng::GameObject* parent) {
 
 void XEducationPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

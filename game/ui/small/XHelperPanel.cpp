@@ -35,7 +35,7 @@ eng::GameObject* XHelperPanel::Build(eng::GameObject* parent) {
 
 void XHelperPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }
 
 void XHelperPanel::SetText(const std::string& text) {

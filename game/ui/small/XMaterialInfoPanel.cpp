@@ -30,5 +30,5 @@ eng::GameObject* XMaterialInfoPanel::Build(eng::GameObject* parent) {
 
 void XMaterialInfoPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/small/XHelper.h"
 #include "game/ui/small/XMaterialPanelItem.h"
 #include "game/ui/small/XSmallPanelKit.h"
 
@@ -20,6 +21,7 @@ eng::GameObject* XMaterialPanel::Build(eng::GameObject* parent) {
     auto* root = XUIStyle::Fill(parent, "XMaterialPanel");
     auto* view = root->AddComponent<XMaterialPanel>();
     auto f = XSmallPanelKit::BuildFrame(root, view, "材料", {576, 880}, true, 20);
+    XHelper::CreateButton(f.panel, 9, 12, -8);
     view->m_Panel = f.panel;
     view->m_CloseBtn = f.closeBtn;
 
@@ -41,5 +43,5 @@ eng::GameObject* XMaterialPanel::Build(eng::GameObject* parent) {
 
 void XMaterialPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

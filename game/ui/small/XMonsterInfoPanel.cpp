@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/small/XHelper.h"
 #include "game/ui/small/XSmallPanelKit.h"
 #include "game/ui/small/XTokenBox.h"
 
@@ -33,6 +34,7 @@ eng::GameObject* XMonsterInfoPanel::Build(eng::GameObject* parent) {
     auto* root = XUIStyle::Fill(parent, "XMonsterInfoPanel");
     auto* view = root->AddComponent<XMonsterInfoPanel>();
     auto f = XSmallPanelKit::BuildFrame(root, view, "怪兽图鉴", {576, 800}, true, 20);
+    XHelper::CreateButton(f.panel, 11, 12, -8);
     view->m_Panel = f.panel;
     view->m_CloseBtn = f.closeBtn;
 
@@ -83,5 +85,5 @@ eng::GameObject* XMonsterInfoPanel::Build(eng::GameObject* parent) {
 
 void XMonsterInfoPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

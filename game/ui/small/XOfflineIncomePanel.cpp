@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/utility/VLUtility.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/small/XHelper.h"
 #include "game/ui/small/XOfflineIncomeItem.h"
 #include "game/ui/small/XSmallPanelKit.h"
 #include "game/userdata/rule/XOfflineSummary.h"
@@ -22,6 +23,7 @@ eng::GameObject* XOfflineIncomePanel::Build(eng::GameObject* parent) {
     auto* root = XUIStyle::Fill(parent, "XOfflineIncomePanel");
     auto* view = root->AddComponent<XOfflineIncomePanel>();
     auto f = XSmallPanelKit::BuildFrame(root, view, "欢迎回来", {WIDTH, FULL_HEIGHT}, true, LIFT);
+    XHelper::CreateButton(f.panel, 10, 12, -8);
     view->m_Panel = f.panel;
 
     auto* summary = XUIStyle::Node(f.panel, "Summary", {0.5f, 1}, {528, 48.0f * SUMMARY_LINES}, {0, -96});
@@ -48,7 +50,7 @@ eng::GameObject* XOfflineIncomePanel::Build(eng::GameObject* parent) {
 
 void XOfflineIncomePanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }
 
 void XOfflineIncomePanel::SetSummary(const XOfflineSummary& s) {

@@ -4,6 +4,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/ui/Text.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/small/XHelper.h"
 #include "game/ui/small/XSmallPanelKit.h"
 
 void XRewardPanel::RegisterTemplate() {
@@ -14,6 +15,7 @@ eng::GameObject* XRewardPanel::Build(eng::GameObject* parent) {
     auto* root = XUIStyle::Fill(parent, "XRewardPanel");
     auto* view = root->AddComponent<XRewardPanel>();
     auto f = XSmallPanelKit::BuildFrame(root, view, "额外收益", {576, 560}, true);
+    XHelper::CreateButton(f.panel, 10, 12, -8);
     view->m_Panel = f.panel;
     view->m_CloseBtn = f.closeBtn;
     XUIStyle::AddIcon(f.panel, "🪙", 120, {0.5f, 1}, {0, -168});
@@ -27,5 +29,5 @@ eng::GameObject* XRewardPanel::Build(eng::GameObject* parent) {
 
 void XRewardPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/small/XHelper.h"
 #include "game/ui/small/XSmallPanelKit.h"
 
 void XSchoolLevelPanel::RegisterTemplate() {
@@ -13,6 +14,7 @@ eng::GameObject* XSchoolLevelPanel::Build(eng::GameObject* parent) {
     auto* root = XUIStyle::Fill(parent, "XSchoolLevelPanel");
     auto* view = root->AddComponent<XSchoolLevelPanel>();
     auto f = XSmallPanelKit::BuildFrame(root, view, "学校等级", {576, 900}, true, 20);
+    XHelper::CreateButton(f.panel, 4, 12, -8);
     view->m_Panel = f.panel;
     view->m_CloseBtn = f.closeBtn;
     XSmallPanelKit::BodyText(f.panel, "Hint", 110, {520, 40}, "声望越高，学校等级越高", 24);
@@ -24,5 +26,5 @@ eng::GameObject* XSchoolLevelPanel::Build(eng::GameObject* parent) {
 
 void XSchoolLevelPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

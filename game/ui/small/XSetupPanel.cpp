@@ -53,5 +53,5 @@ eng::GameObject* XSetupPanel::Build(eng::GameObject* parent) {
 
 void XSetupPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

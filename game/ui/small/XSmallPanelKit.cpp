@@ -67,6 +67,11 @@ XSmallPanelKit::Frame XSmallPanelKit::BuildFrame(GameObject* root, VLUIBaseView*
     return f;
 }
 
+void XSmallPanelKit::Present(VLUIBaseView* view, GameObject* panel) {
+    if (view && view->GetTransform()->GetParent()) view->GetTransform()->SetAsLastSibling();
+    if (panel) XUIStyle::Pop(panel);
+}
+
 void XSmallPanelKit::SetAtlasImage(eng::Image* image, int32_t atlasId, const std::string& spriteName) {
     if (!image) return;
     XAtlasManager::SpriteTarget target;

@@ -39,6 +39,10 @@ public:
     static Frame BuildFrame(eng::GameObject* root, VLUIBaseView* view, const std::string& title, eng::Vec2 size,
                             bool closable, float lift = 40.0f);
 
+    // A shown panel comes to the front of the screens (a help or info panel opened from another
+    // panel must cover it, also on later shows) and pops open.
+    static void Present(VLUIBaseView* view, eng::GameObject* panel);
+
     // Puts a sprite of an atlas on a UI image through the atlas manager (loaded on first use).
     static void SetAtlasImage(eng::Image* image, int32_t atlasId, const std::string& spriteName);
     // White for what the player owns, the black silhouette for what is still locked.

@@ -31,5 +31,5 @@ eng::GameObject* XTokenInfoPanel::Build(eng::GameObject* parent) {
 
 void XTokenInfoPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

@@ -34,5 +34,5 @@ eng::GameObject* XTokenPopPanel::Build(eng::GameObject* parent) {
 
 void XTokenPopPanel::Show() {
     VLUIBaseView::Show();
-    if (m_Panel) XUIStyle::Pop(m_Panel);
+    XSmallPanelKit::Present(this, m_Panel);
 }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "framework/ui/VLUIVo.h"
 #include "engine/render/Renderer.h"
 #include "framework/schedule/VLSchedule.h"
+#include "framework/ui/VLUIVo.h"
 #include "game/config/XAtlasManager.h"
 #include "game/config/XDBConfigManager.h"
 #include "game/ui/UIScreenFixture.h"

@@ -6,12 +6,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/utility/VLUtility.h"
+#include "game/ui/small/SmallPanelFixture.h"
 #include "game/ui/small/XCertificatePanelCtrl.h"
 #include "game/ui/small/XRewardPanelCtrl.h"
 #include "game/userdata/rule/XCalculateMonsterGold.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/rule/XMaterialMgr.h"
-#include "game/ui/small/SmallPanelFixture.h"
 
 namespace {
 

@@ -30,7 +30,8 @@ TEST_F(XSpriteAssetLoaderTest, BadFiguresGiveNoPictureAndSayWhy) {
         EXPECT_EQ(XSpriteAssetLoader::Parse(c.text, "fixture"), nullptr) << c.text;
         EXPECT_TRUE(Logged(c.error)) << c.text;
     }
-    auto good = XSpriteAssetLoader::Parse(R"({"kind": "sprite", "sprite": {"atlas": 30004, "name": "Cup3"}})", "fixture");
+    auto good =
+        XSpriteAssetLoader::Parse(R"({"kind": "sprite", "sprite": {"atlas": 30004, "name": "Cup3"}})", "fixture");
     ASSERT_NE(good, nullptr);
     EXPECT_EQ(good->name, "Cup3");
 }
