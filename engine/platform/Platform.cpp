@@ -126,6 +126,20 @@ Platform::Options& Platform::CommandLine() {
     return s_Options;
 }
 
+bool Platform::IsFullscreen() {
+    if (!g_Window) return s_HeadlessFullscreen;
+    return (SDL_GetWindowFlags(g_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Platform::SetFullscreen(bool on) {
+    if (!g_Window) {
+        s_HeadlessFullscreen = on;
+        return;
+    }
+    if (SDL_SetWindowFullscreen(g_Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warn("fullscreen switch refused: {}", SDL_GetError());
+}
+
 bool Platform::ParseSize(const std::string& text, int* w, int* h) {
     size_t x = text.find_first_of("xX");
     if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
@@ -282,10 +296,7 @@ void Platform::PumpEvents() {
                 Key k = MapKey(e.key.keysym.sym, &ok);
                 if (!ok || e.key.repeat) break;
                 Input::SetKey(k, e.type == SDL_KEYDOWN);
-                if (e.type == SDL_KEYDOWN && k == Key::F11) {
-                    bool full = SDL_GetWindowFlags(g_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(g_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
+                if (e.type == SDL_KEYDOWN && k == Key::F11) SetFullscreen(!IsFullscreen());
                 if (e.type == SDL_KEYDOWN && k == Key::F1) RenderSystem::ToggleOverlay();
                 break;
             }

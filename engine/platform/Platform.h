@@ -42,6 +42,10 @@ public:
     static bool IsStarted() { return s_Started; }
     // Pumps window events (no-op headless) and queued test input; the Input stage calls it.
     static void PumpEvents();
+    // The window's fullscreen switch (the settings panel and F11). Headless runs keep the
+    // setting only, so that a screen showing it reads back what was asked.
+    static bool IsFullscreen();
+    static void SetFullscreen(bool on);
     // Parses "WxH"; false when it is not two positive numbers.
     static bool ParseSize(const std::string& text, int* w, int* h);
     // Parses "FILE" or "FILE@SECONDS".
@@ -50,6 +54,7 @@ public:
 private:
     static void RenderStage();
     static inline bool s_Started = false;
+    static inline bool s_HeadlessFullscreen = false;
     static inline Options s_Options;
     static inline int s_InputId = 0, s_RenderId = 0, s_LifecycleId = 0;
 };

@@ -18,6 +18,7 @@
 #include "game/tour/XTourDemoPlayer.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/rule/XEconomySetup.h"
+#include "game/userdata/rule/XOfflineSummary.h"
 #include "game/userdata/time/XTimeManager.h"
 
 namespace {
@@ -69,7 +70,8 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     if (s_DataReady) return;
     XEconomySetup::Install();
     XDataManager::SP()->Init(XGameManager::SP());
-    XDataManager::SP()->CalculateTimeData();
+    // The away summary reads the saves around the one settlement; it pays nothing itself.
+    XOfflineSummary::Settle([] { XDataManager::SP()->CalculateTimeData(); });
     if (XScreenTour::Active()) XTourDemoPlayer::Apply();
     XMonsterRandom::SP()->Init();
     s_DataReady = true;

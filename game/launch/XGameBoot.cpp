@@ -133,3 +133,5 @@ void XGameBoot::ResetProcessState() {
     eng::Application::Get().Reset();
     eng::Time::Reset();
 }
+
+const char* XGameBoot::Version() { return MS_VERSION; }

@@ -33,4 +33,6 @@ public:
     // What Shutdown ends, without the quit notification: for a host that finds the process in an
     // unknown state (a test after other tests).
     static void ResetProcessState();
+    // The game's version as the build names it.
+    static const char* Version();
 };

@@ -19,6 +19,19 @@
 #include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
 #include "game/ui/video/XRewardedVideoPanelCtrl.h"
+#include "game/ui/small/XCertificatePanelCtrl.h"
+#include "game/ui/small/XCupPanelCtrl.h"
+#include "game/ui/small/XEducationPanelCtrl.h"
+#include "game/ui/small/XHelperPanelCtrl.h"
+#include "game/ui/small/XMaterialInfoPanelCtrl.h"
+#include "game/ui/small/XMaterialPanelCtrl.h"
+#include "game/ui/small/XMonsterInfoPanelCtrl.h"
+#include "game/ui/small/XOfflineIncomePanelCtrl.h"
+#include "game/ui/small/XRewardPanelCtrl.h"
+#include "game/ui/small/XSchoolLevelPanelCtrl.h"
+#include "game/ui/small/XSetupPanelCtrl.h"
+#include "game/ui/small/XTokenInfoPanelCtrl.h"
+#include "game/ui/small/XTokenPopPanelCtrl.h"
 
 namespace {
 
@@ -42,6 +55,19 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::TeacbookInfoPanel, Make<XTeacbookInfoPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
         {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},
+        {XUIDefine::MonsterInfoPanel, Make<XMonsterInfoPanelCtrl>()},
+        {XUIDefine::TokenInfoPanel, Make<XTokenInfoPanelCtrl>()},
+        {XUIDefine::MaterialPanel, Make<XMaterialPanelCtrl>()},
+        {XUIDefine::MaterialInfoPanel, Make<XMaterialInfoPanelCtrl>()},
+        {XUIDefine::SetupPanel, Make<XSetupPanelCtrl>()},
+        {XUIDefine::CertificatePanel, Make<XCertificatePanelCtrl>()},
+        {XUIDefine::OfflineIncomePanel, Make<XOfflineIncomePanelCtrl>()},
+        {XUIDefine::TokenPopPanel, Make<XTokenPopPanelCtrl>()},
+        {XUIDefine::EducationPanel, Make<XEducationPanelCtrl>()},
+        {XUIDefine::HelperPanel, Make<XHelperPanelCtrl>()},
+        {XUIDefine::CupPanel, Make<XCupPanelCtrl>()},
+        {XUIDefine::SchoolLevelPanel, Make<XSchoolLevelPanelCtrl>()},
+        {XUIDefine::RewardPanel, Make<XRewardPanelCtrl>()},
     };
     return rows;
 }
