@@ -13,7 +13,7 @@ class XBookRDBehaviour;
 
 class XOfficeDesk : public XNormalFurniture {
 public:
-    static constexpr float SEAT_OFFSET_Y = 0.6f;
+    static constexpr float SEAT_OFFSET_Y = 0.25f;
 
     using XNormalFurniture::XNormalFurniture;
     // Finds the research display (also when inactive) and shows the current state, then the base.
