@@ -32,6 +32,7 @@ public:
     eng::Vec3 TeacherPosition() const { return m_Position + m_Offset; }
 
 private:
+    void ShowTeacherWork();
     std::shared_ptr<XTeacher> m_Teacher;
     eng::Ref<XBookRDBehaviour> m_BookRDBehaviour;
     XBookRDType m_BookRDType = XBookRDType::None;

@@ -5,11 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Collider2D.h"
 #include "engine/path/GridGraph.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/room/XGameBehaviour.h"
 #include "game/room/camera/XMainCamera.h"
+#include "game/room/effect/XTapEffects.h"
 #include "game/room/furniture/XFurnitureTag.h"
 #include "game/room/scene/XFigurePrefabs.h"
 
@@ -195,6 +197,13 @@ void XRoomScene::Build(eng::Scene&) {
     auto graph = std::make_shared<eng::GridGraph>(32, 28, 0.2f, eng::Vec2{0.0f, (FLOOR_LINE - 5.6f) * 0.5f});
     graph->Scan();
     eng::GridGraph::SetActive(graph);
+
+    // Behind every piece and character (farther from the camera, and without a picture): a tap
+    // that nothing else takes lands here and shows where it landed.
+    auto* emptyTap = eng::GameObject::Create("EmptyTap");
+    emptyTap->GetTransform()->SetPosition({OFFICE_X * 0.5f, 0.0f, 1.0f});
+    emptyTap->AddComponent<eng::BoxCollider2D>()->SetSize({OFFICE_X * 4.0f, 12.0f});
+    emptyTap->AddComponent<XEmptyTap>();
 
     auto* room = eng::GameObject::Create("Room");
     room->AddComponent<XGameBehaviour>()->SetUp(std::move(tags), door, graph, teacher);
