@@ -1,10 +1,12 @@
 // The monsterschool executable: parses the command line into settings, starts the director and
 // runs the main loop, windowed or headless. Exit codes: 0 done, 1 start-up failure, 2 bad usage.
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "game/config/GameSettings.h"
 #include "game/gallery/XPlatformSetup.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--autoplay", o.autoplay, "let a bot tap monsters and collect coins (demos and tests)");
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
+    std::optional<uint64_t> seed;
+    cli.add_option("--seed", seed, "seed every random generator of a new run from this number (replayable runs)");
 
     XPlatformSetup::AddCommandLine(cli);
     XSaveCli::Register(cli);
@@ -68,5 +72,6 @@ int main(int argc, char** argv) {
         if (!o.dataDir.empty()) eng::Settings::Set(GameSettings::DATA_DIR, o.dataDir);
         return XSaveCli::Run(std::cout, std::cerr);
     }
+    if (seed) eng::Random::SetRunSeed(*seed);
     return RunGame(o);
 }
