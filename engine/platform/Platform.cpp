@@ -31,6 +31,7 @@ constexpr int IDLE_FPS = 5;
 constexpr int ACTIVE_FPS = 60;
 std::string g_WindowText;
 std::vector<std::string> g_ShotTexts;
+bool g_DrawEveryFrame = false;
 
 // The size the window had when the game last closed, when the file holds a sane one.
 bool ReadWindowState(const std::string& path, int* w, int* h) {
@@ -114,9 +115,12 @@ void Platform::AddCommandLine(CLI::App& cli) {
             return ParseScreenshot(v, &f, &s) ? std::string() : std::string("expected FILE or FILE@SECONDS");
         });
     cli.add_option("--scene", s_Options.scene, "scene to show instead of the game (e.g. gallery)");
+    cli.add_flag("--draw-every-frame", g_DrawEveryFrame,
+                 "headless: draw every frame, not only the frames a screenshot needs (comparisons)");
 }
 
 Platform::Options& Platform::CommandLine() {
+    s_Options.drawOnDemand = !g_DrawEveryFrame;
     if (!g_WindowText.empty()) ParseSize(g_WindowText, &s_Options.width, &s_Options.height);
     s_Options.screenshots.clear();
     for (const std::string& text : g_ShotTexts) {
@@ -172,6 +176,10 @@ bool Platform::ParseScreenshot(const std::string& text, std::string* file, doubl
 bool Platform::Start(const Options& options) {
     Stop();
     s_Options = options;
+    if (!options.headless) s_Options.drawOnDemand = false;
+    s_DrawRequested = false;
+    s_DrawnThisFrame = false;
+    s_DrawnFrames = 0;
     for (auto& shot : s_Options.screenshots) shot.taken = false;
     if (options.headless) {
         int w = options.width > 0 ? options.width : 640, h = options.height > 0 ? options.height : 1136;
@@ -211,8 +219,11 @@ bool Platform::Start(const Options& options) {
         for (auto& shot : s_Options.screenshots)
             if (shot.at < 0 && !shot.taken) {
                 shot.taken = true;
+                // Drawing on demand, the last frame was probably never drawn.
+                if (!s_DrawnThisFrame) DrawFrame();
                 Renderer::SavePng(shot.file);
             }
+        if (s_Options.drawOnDemand) Log::Info("platform: {} frames drawn", s_DrawnFrames);
         // Close the window as the game ends (the loop is over; nothing draws any more).
         if (window) Stop();
     };
@@ -310,14 +321,31 @@ void Platform::PumpEvents() {
     if (!g_Window && Input::GetKeyDown(Key::F1)) RenderSystem::ToggleOverlay();
 }
 
+void Platform::DrawFrame() {
+    RenderSystem::RenderFrame();
+    s_DrawnThisFrame = true;
+    ++s_DrawnFrames;
+}
+
 void Platform::RenderStage() {
     static auto last = std::chrono::steady_clock::now();
     auto now = std::chrono::steady_clock::now();
     RenderSystem::SetLastFrameMs(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
-    RenderSystem::RenderFrame();
+    // Screenshot times count from the same moment as --seconds (the end of start-up), so a shot
+    // at the run's last seconds shows the game, not a slow start's launch screen.
+    auto& app = Application::Get();
+    const bool counting = app.CountdownStarted();
+    const double t = counting ? app.SecondsSinceCountdown() : 0.0;
+    bool shotDue = false;
     for (auto& shot : s_Options.screenshots)
-        if (!shot.taken && shot.at >= 0 && Time::RealtimeSinceStartup() + 1e-9 >= shot.at) {
+        if (!shot.taken && shot.at >= 0 && counting && t + 1e-9 >= shot.at) shotDue = true;
+    s_DrawnThisFrame = false;
+    if (!s_Options.drawOnDemand || s_DrawRequested || shotDue) DrawFrame();
+    s_DrawRequested = false;
+    if (!shotDue) return;
+    for (auto& shot : s_Options.screenshots)
+        if (!shot.taken && shot.at >= 0 && t + 1e-9 >= shot.at) {
             shot.taken = true;
             Renderer::SavePng(shot.file);
         }

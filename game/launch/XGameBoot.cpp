@@ -91,7 +91,9 @@ int XGameBoot::Boot(const XGameBootOptions& options, std::string& error) {
     appOptions.maxFrames = o.frames;
     appOptions.maxSeconds = o.seconds;
     appOptions.fixedDt = o.fixedDt;
-    appOptions.deferCountdown = true; // the launch flow marks the end of start-up
+    // The launch flow marks the end of start-up; a scene shown instead of the game (the gallery) has
+    // no start-up to wait for.
+    appOptions.deferCountdown = XPlatformSetup::FirstScene(Launch::LAUNCH_SCENE) == Launch::LAUNCH_SCENE;
     eng::Application::Get().Configure(appOptions);
 
     if (!XPlatformSetup::Start(o.headless)) {

@@ -19,7 +19,7 @@ struct XGameBootOptions {
     std::string timeUrl;
     std::string timeCa;
     bool autoplay = false;
-    std::string ads; // "demo" or "none"; empty: the setting
+    std::string ads;     // "demo" or "none"; empty: the setting
     std::string tourDir; // not empty: the screens tour into this folder (headless, its own saves)
 };
 

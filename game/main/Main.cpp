@@ -2,10 +2,12 @@
 // runs the main loop, windowed or headless. Exit codes: 0 done, 1 start-up failure, 2 bad usage,
 // 3 the game ended with progress that could not be saved.
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "game/config/GameSettings.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
                    "write a screenshot of every screen from a demo player into this folder, then quit");
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
+    std::optional<uint64_t> seed;
+    cli.add_option("--seed", seed, "seed every random generator of a new run from this number (replayable runs)");
 
     XPlatformSetup::AddCommandLine(cli);
     XSaveCli::Register(cli);
@@ -76,5 +80,6 @@ int main(int argc, char** argv) {
         if (!o.assetsDir.empty()) eng::Resources::SetRoot(o.assetsDir);
         return XSaveCli::Run(std::cout, std::cerr);
     }
+    if (seed) eng::Random::SetRunSeed(*seed);
     return RunGame(o);
 }

@@ -18,7 +18,6 @@
 #include "game/ui/recruitment/XRecruitmentDrawCardCtrl.h"
 #include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
-#include "game/ui/video/XRewardedVideoPanelCtrl.h"
 #include "game/ui/small/XCertificatePanelCtrl.h"
 #include "game/ui/small/XCupPanelCtrl.h"
 #include "game/ui/small/XEducationPanelCtrl.h"
@@ -32,6 +31,7 @@
 #include "game/ui/small/XSetupPanelCtrl.h"
 #include "game/ui/small/XTokenInfoPanelCtrl.h"
 #include "game/ui/small/XTokenPopPanelCtrl.h"
+#include "game/ui/video/XRewardedVideoPanelCtrl.h"
 
 namespace {
 

@@ -62,13 +62,13 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
         if (!po) {
             // Kept aside, so the first-run record's own backup never replaces it.
             std::string kept = backupResult.status == VLSaveData::ReadStatus::Failed ? "" : store.KeepCorrupt(backup);
-            eng::ErrorLog("save file {} is missing and its copy {} cannot be used ({}); {}",
-                            store.PathOf(fileName), store.PathOf(backup), reason,
-                            kept.empty() ? "starting anew" : "copy kept as " + store.PathOf(kept) + ", starting anew");
+            eng::ErrorLog("save file {} is missing and its copy {} cannot be used ({}); {}", store.PathOf(fileName),
+                          store.PathOf(backup), reason,
+                          kept.empty() ? "starting anew" : "copy kept as " + store.PathOf(kept) + ", starting anew");
             return Outcome::FirstRun;
         }
         eng::ErrorLog("save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
-                        store.PathOf(backup));
+                      store.PathOf(backup));
         out = po;
         if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
         return Outcome::RestoredFromBackup;
@@ -102,8 +102,7 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
         // version) may still be someone's progress, so it moves aside rather than being replaced.
         if (backupResult.status != VLSaveData::ReadStatus::Failed) {
             std::string keptBackup = store.KeepCorrupt(backup);
-            if (!keptBackup.empty())
-                eng::ErrorLog("{} kept as {}", store.PathOf(backup), store.PathOf(keptBackup));
+            if (!keptBackup.empty()) eng::ErrorLog("{} kept as {}", store.PathOf(backup), store.PathOf(keptBackup));
         }
     }
     eng::ErrorLog("{} starts anew", fileName);

@@ -24,8 +24,8 @@ std::shared_ptr<eng::Sprite> Picture(const char* key) {
                     : (ring = eng::Sprite::MakeShape("TapRing", eng::SpriteShape::Circle, {56, 56}, eng::Color::Clear(),
                                                      0, eng::Color(1, 1, 1, 0.9f), 5));
     return dot ? dot
-               : (dot = eng::Sprite::MakeShape("TapDot", eng::SpriteShape::Circle, {16, 16},
-                                               eng::Color(1, 1, 1, 0.8f)));
+               : (dot =
+                      eng::Sprite::MakeShape("TapDot", eng::SpriteShape::Circle, {16, 16}, eng::Color(1, 1, 1, 0.8f)));
 }
 
 eng::SpriteRenderer* Add(eng::GameObject* parent, const char* key, eng::Vec2 sizePx, eng::Color tint, int order) {
@@ -55,7 +55,8 @@ void Fade(eng::SpriteRenderer* r, float delay, float seconds, eng::GameObject* o
 
 void DestroyAfter(eng::GameObject* go, float seconds) {
     eng::Ref<eng::GameObject> self = go;
-    auto t = eng::Tweens::Float(0.0f, 1.0f, seconds, [](const float&) {}, go);
+    auto t = eng::Tweens::Float(
+        0.0f, 1.0f, seconds, [](const float&) {}, go);
     t->OnComplete([self] {
         if (eng::GameObject* g = self.Get()) eng::Destroy(g);
     });
@@ -64,11 +65,16 @@ void DestroyAfter(eng::GameObject* go, float seconds) {
 
 eng::Color XTapEffects::LevelColor(int level) {
     switch (level) {
-    case 0: return eng::Color::Hex(0xFF9F1C); // orange
-    case 1: return eng::Color::Hex(0xFF4D4D); // red
-    case 2: return eng::Color::Hex(0xD65DFF); // violet
-    case 3: return eng::Color::Hex(0x29D3FF); // electric blue
-    default: return eng::Color::Hex(0xF2B705); // the gold of every gold figure
+    case 0:
+        return eng::Color::Hex(0xFF9F1C); // orange
+    case 1:
+        return eng::Color::Hex(0xFF4D4D); // red
+    case 2:
+        return eng::Color::Hex(0xD65DFF); // violet
+    case 3:
+        return eng::Color::Hex(0x29D3FF); // electric blue
+    default:
+        return eng::Color::Hex(0xF2B705); // the gold of every gold figure
     }
 }
 

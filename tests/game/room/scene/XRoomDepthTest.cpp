@@ -51,8 +51,7 @@ protected:
         return false;
     }
     // The desk's renderers that cover a world point, in drawing order.
-    static std::vector<int> Covering(const std::vector<eng::WorldRenderer*>& list, eng::GameObject* desk,
-                                     eng::Vec2 p) {
+    static std::vector<int> Covering(const std::vector<eng::WorldRenderer*>& list, eng::GameObject* desk, eng::Vec2 p) {
         std::vector<int> out;
         for (size_t i = 0; i < list.size(); ++i) {
             eng::WorldRenderer* r = list[i];
@@ -104,7 +103,8 @@ TEST_F(XRoomDepthTest, ASeatedMonsterSitsBetweenItsChairAndItsDeskAndWalkersPass
         const int walker = IndexOf(list, body);
         ASSERT_GE(walker, 0) << c.where;
         int front = -1;
-        for (int i : Covering(list, deskGo, {desk->Position().x, desk->Position().y - 0.3f})) front = std::max(front, i);
+        for (int i : Covering(list, deskGo, {desk->Position().x, desk->Position().y - 0.3f}))
+            front = std::max(front, i);
         ASSERT_GE(front, 0);
         EXPECT_EQ(walker > front, c.inFront) << c.where;
     }
