@@ -26,10 +26,11 @@ rate() { # label, simulated seconds, extra flags...
   local t0 t1
   t0=$(date +%s.%N)
   "$game" --headless --seconds "$sim" --fixed-dt 0.033 --seed 1 --data-dir "$work/data" --time-url "$url" \
-    --time-ca "$work/cert.pem" --log-level warn "$@" >"$work/out" 2>&1 || { echo "headless-rate: $label failed"; cat "$work/out"; exit 1; }
+    --time-ca "$work/cert.pem" "$@" >"$work/out" 2>&1 || { echo "headless-rate: $label failed"; cat "$work/out"; exit 1; }
   t1=$(date +%s.%N)
   awk -v l="$label" -v s="$sim" -v a="$t0" -v b="$t1" \
     'BEGIN { w = b - a; printf "%-34s %6d simulated s in %6.2f s wall: %8.0fx real time\n", l, s, w, s / w }'
+  sed -n 's/.*\(frames after start-up: .*\)/    \1/p' "$work/out"
 }
 echo "headless simulation rate (whole process: start-up, time request, shutdown included)"
 rate "no bot, nothing drawn" "$seconds"
