@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIEvent.h"
@@ -98,6 +99,8 @@ eng::Routine XScreenTour::Run() {
         if (stop.enter) stop.enter();
         co_await eng::WaitSeconds{stop.settle};
         const std::string file = std::to_string(stop.uiId) + "-" + stop.name + ".png";
+        // Headless runs draw only what is asked for: this picture is.
+        eng::Platform::DrawNow();
         if (eng::Renderer::SavePng((dir / file).string())) {
             shots.emplace_back(file, std::to_string(stop.uiId) + " " + stop.name);
         } else {
