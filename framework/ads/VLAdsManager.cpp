@@ -1,6 +1,6 @@
 #include "framework/ads/VLAdsManager.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/sdk/VLPluginSDKMgr.h"

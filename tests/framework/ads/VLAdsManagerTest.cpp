@@ -10,7 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/ads/VLAdsManager.h"
 #include "framework/event/VLEventManager.h"
