@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/VLUIVo.h"
 #include "game/room/scene/XRoomScene.h"
+#include "game/room/scene/XRoomTour.h"
 #include "game/ui/UIScreenFixture.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/main/XGameUI.h"
@@ -105,6 +106,14 @@ std::vector<Slot> ShippedSlots(std::vector<std::string>& partProblems) {
     std::vector<Slot> out;
     for (auto& [type, s] : slots) out.push_back(s);
     return out;
+}
+
+// The tour shows every variant only while no slot has more of them than it takes pictures of.
+TEST(XRoomTourVariants, TheTourHasAPictureForEveryVariantOfTheLongestChain) {
+    std::map<int, size_t> variants;
+    for (const json& row : Load("tables/10002.json"))
+        if (row.value("factroyID", 0) != 0) ++variants[row.value("type", 0)];
+    for (const auto& [type, n] : variants) EXPECT_LE(n, XRoomTour::MAX_VARIANTS) << type;
 }
 
 std::string Describe(const Box& b) {
