@@ -97,8 +97,8 @@ Room SetUp() {
         eng::GameObject* piece = pick ? Figure(pick, {a.position.x, a.position.y, 0}) : nullptr;
         if (!piece || a.type < 10101 || a.type > 10106) continue;
         if (eng::Transform* book = piece->GetTransform()->FindChild("book")) book->GetGameObject()->SetActive(true);
-        eng::GameObject* m = Figure(21001 + (a.type - 10101),
-                                    {a.position.x, a.position.y + XClassroomDesk::SEAT_OFFSET_Y, 0});
+        eng::GameObject* m =
+            Figure(21001 + (a.type - 10101), {a.position.x, a.position.y + XClassroomDesk::SEAT_OFFSET_Y, 0});
         if (m) {
             if (auto* b = m->GetComponent<XMonsterBehaviour>()) {
                 b->Sit();

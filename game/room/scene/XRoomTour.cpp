@@ -92,18 +92,21 @@ void XRoomTour::Register() {
     if (done) return;
     done = true;
     auto stay = [] {};
-    XScreenTour::RegisterFile("room-classroom.png", [] { GoTo(0, false); }, stay, 1.0f);
+    XScreenTour::RegisterFile(
+        "room-classroom.png", [] { GoTo(0, false); }, stay, 1.0f);
     // Renovation ends with its picture, so the spawns that leaving it asks for happen before
     // the variants go up.
-    XScreenTour::RegisterFile("room-classroom-renovate.png", [] { GoTo(0, true); }, [] { GoTo(0, false); }, 1.0f);
-    XScreenTour::RegisterFile("room-office.png", [] { GoTo(1, false); }, stay, 1.0f);
-    XScreenTour::RegisterFile("room-office-renovate.png", [] { GoTo(1, true); }, [] { GoTo(1, false); }, 1.0f);
+    XScreenTour::RegisterFile(
+        "room-classroom-renovate.png", [] { GoTo(0, true); }, [] { GoTo(0, false); }, 1.0f);
+    XScreenTour::RegisterFile(
+        "room-office.png", [] { GoTo(1, false); }, stay, 1.0f);
+    XScreenTour::RegisterFile(
+        "room-office-renovate.png", [] { GoTo(1, true); }, [] { GoTo(1, false); }, 1.0f);
     // Tour order is by name: "room-v<k>-..." come after the four above, each variant level
     // shown in both halves.
     for (size_t k = 0; k < MAX_VARIANTS; ++k) {
         for (int scene = 0; scene < 2; ++scene) {
-            const std::string file =
-                "room-v" + std::to_string(k + 1) + (scene == 0 ? "-classroom.png" : "-office.png");
+            const std::string file = "room-v" + std::to_string(k + 1) + (scene == 0 ? "-classroom.png" : "-office.png");
             XScreenTour::RegisterFile(
                 file,
                 [k, scene] {
