@@ -56,6 +56,12 @@ void Frames(int n) {
     for (int i = 0; i < n; ++i) eng::Application::Get().RunFrame(DT);
 }
 
+// A slot's anchor as the scene placed it.
+eng::Vec3 Anchor(int type) {
+    eng::GameObject* go = eng::GameObject::Find("Furniture-" + std::to_string(type));
+    return go ? go->GetTransform()->GetPosition() : eng::Vec3{};
+}
+
 eng::GameObject* Figure(int asset, eng::Vec3 at) {
     eng::GameObject* go = eng::Prefabs::Instantiate("figures/" + std::to_string(asset));
     if (go) go->GetTransform()->SetPosition(at);
@@ -116,13 +122,11 @@ Room SetUp() {
 
     room.gold = std::make_unique<XSpawnGold>();
     room.gold->SetDeskLocator([](int type) -> std::optional<XSpawnGold::DeskPoints> {
-        for (const auto& a : XRoomScene::Anchors()) {
-            if (a.type != type || type > 10106) continue;
-            const eng::Vec3 desk{a.position.x, a.position.y, 0};
-            return XSpawnGold::DeskPoints{desk + eng::Vec3{0, XClassroomDesk::SEAT_OFFSET_Y, 0}, desk,
-                                          desk.x <= 0 ? 1.0f : -1.0f};
-        }
-        return std::nullopt;
+        if (type < 10101 || type > 10106) return std::nullopt;
+        XSpawnGold::DeskPoints p;
+        p.desk = Anchor(type);
+        p.seat = p.desk + eng::Vec3{0, XClassroomDesk::SEAT_OFFSET_Y, 0};
+        return p;
     });
     for (int d = 0; d < 6; ++d)
         for (int k = 0; k < 10; ++k) room.gold->Spawn(10101 + d, 999);
