@@ -94,17 +94,17 @@ Room SetUp() {
 
     // Every slot furnished with its second variant (its first when it has one).
     auto rows = nlohmann::json::parse(*eng::Resources::LoadText("tables/10002"), nullptr, false);
-    for (const auto& a : XRoomScene::Anchors()) {
+    for (int type : XRoomScene::FurnitureTypes()) {
         int pick = 0, seen = 0;
         for (const auto& r : rows) {
-            if (r.value("type", 0) != a.type || r.value("factroyID", 0) == 0) continue;
+            if (r.value("type", 0) != type || r.value("factroyID", 0) == 0) continue;
             if (seen++ <= 1) pick = r.value("assetID", 0);
         }
-        eng::GameObject* piece = pick ? Figure(pick, {a.position.x, a.position.y, 0}) : nullptr;
-        if (!piece || a.type < 10101 || a.type > 10106) continue;
+        const eng::Vec3 at = Anchor(type);
+        eng::GameObject* piece = pick ? Figure(pick, at) : nullptr;
+        if (!piece || type < 10101 || type > 10106) continue;
         if (eng::Transform* book = piece->GetTransform()->FindChild("book")) book->GetGameObject()->SetActive(true);
-        eng::GameObject* m =
-            Figure(21001 + (a.type - 10101), {a.position.x, a.position.y + XClassroomDesk::SEAT_OFFSET_Y, 0});
+        eng::GameObject* m = Figure(21001 + (type - 10101), at + eng::Vec3{0, XClassroomDesk::SEAT_OFFSET_Y, 0});
         if (m) {
             if (auto* b = m->GetComponent<XMonsterBehaviour>()) {
                 b->Sit();
