@@ -84,6 +84,10 @@ eng::GameObject* Emoji(const char* name, const char* emoji, eng::Vec3 pos, float
 // curtains and view over it.
 void WindowOpening(float x, float y, eng::Vec2 size) {
     Gradient("WindowSky", {x, y, 0}, size, eng::Color::Hex(0x8FD3FF), eng::Color::Hex(0xDDF3FF), 1, 8);
+    // The school garden outside: a green hedge along the bottom of the pane and a cloud.
+    Shape("WindowHedge", {x, y - size.y * 0.5f + 0.14f, 0}, {size.x - 0.06f, 0.26f}, eng::Color::Hex(0x7CC47F), 1,
+          nullptr, eng::SpriteShape::RoundRect, 10);
+    Emoji("WindowCloud", "☁️", {x - size.x * 0.22f, y + size.y * 0.22f, 0}, 30, 1);
     Shape("WindowFrame", {x, y, 0}, size + eng::Vec2{0.08f, 0.08f}, eng::Color::Clear(), 2, nullptr,
           eng::SpriteShape::RoundRect, 10, eng::Color::Hex(0xB98A5E), 8);
     Shape("WindowBarV", {x, y, 0}, {0.05f, size.y}, eng::Color::Hex(0xB98A5E), 2);
