@@ -56,7 +56,14 @@ bool InRoom() {
 
 bool XScreenTour::Register(int32_t uiId, std::string name, std::function<void()> enter, std::function<void()> leave,
                            float settle) {
-    Registry().push_back(Stop{uiId, std::move(name), std::move(enter), std::move(leave), settle});
+    Registry().push_back(Stop{uiId, std::move(name), std::move(enter), std::move(leave), settle, {}});
+    return true;
+}
+
+bool XScreenTour::RegisterFile(std::string file, std::function<void()> enter, std::function<void()> leave,
+                               float settle) {
+    std::string name = file.substr(0, file.rfind('.'));
+    Registry().push_back(Stop{0, std::move(name), std::move(enter), std::move(leave), settle, std::move(file)});
     return true;
 }
 
@@ -98,11 +105,13 @@ eng::Routine XScreenTour::Run() {
         eng::Log::Info("tour: {} {}", stop.uiId, stop.name);
         if (stop.enter) stop.enter();
         co_await eng::WaitSeconds{stop.settle};
-        const std::string file = std::to_string(stop.uiId) + "-" + stop.name + ".png";
-        // Headless runs draw only what is asked for: this picture is.
-        eng::Platform::DrawNow();
+        // A headless run draws only on request: the picture must be of this frame, not of the last
+        // one something asked for.
+        eng::Platform::RequestDraw();
+        co_await eng::WaitFrame{};
+        const std::string file = stop.file.empty() ? std::to_string(stop.uiId) + "-" + stop.name + ".png" : stop.file;
         if (eng::Renderer::SavePng((dir / file).string())) {
-            shots.emplace_back(file, std::to_string(stop.uiId) + " " + stop.name);
+            shots.emplace_back(file, stop.file.empty() ? std::to_string(stop.uiId) + " " + stop.name : stop.name);
         } else {
             eng::Log::Error("[ERROR] tour: cannot write {}", (dir / file).string());
             ++failures;
