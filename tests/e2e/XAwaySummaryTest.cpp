@@ -81,14 +81,9 @@ int32_t ResearchState(const XMainPo& main) {
 
 TEST(XAwaySummaryTest, ReopenedThreeHoursLaterTheSummaryTellsWhatTheSettlementChanged) {
     CertPair cert = MakeCert("away");
-    // 2026-06-01 09:00 local: far from the daily reset, so the day does not turn meanwhile.
-    std::tm start{};
-    start.tm_year = 126;
-    start.tm_mon = 5;
-    start.tm_mday = 1;
-    start.tm_hour = 9;
-    start.tm_isdst = -1;
-    auto clock = std::make_shared<std::atomic<std::time_t>>(std::mktime(&start));
+    // The service's clock starts at the real time (the game refuses answers older than its build)
+    // and is moved by the test only.
+    auto clock = std::make_shared<std::atomic<std::time_t>>(std::time(nullptr));
     timed::Options o;
     o.certFile = cert.cert;
     o.keyFile = cert.key;

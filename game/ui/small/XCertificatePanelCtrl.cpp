@@ -1,4 +1,6 @@
 #include "game/ui/small/XCertificatePanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include <algorithm>
 #include <string>
@@ -16,6 +18,8 @@ namespace {
 using Handler = XEventManager::XEventHandler;
 
 std::string Count(int n, int total) { return "(" + std::to_string(n) + "/" + std::to_string(total) + ")"; }
+const bool s_Tour = XScreenTour::Register(XUIDefine::CertificatePanel, "certificate-shop",
+                                          [] { XScreenTour::Show(XUIDefine::CertificatePanel); });
 } // namespace
 
 XCertificatePanelCtrl::XCertificatePanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {

@@ -1,4 +1,7 @@
 #include "game/ui/small/XMonsterInfoPanelCtrl.h"
+#include "game/config/XMonsterVoCfgMgr.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include <string>
 
@@ -13,6 +16,15 @@
 #include "game/ui/small/XMonsterInfoPanelVo.h"
 #include "game/ui/small/XSmallPanelKit.h"
 #include "game/ui/small/XTokenBox.h"
+
+namespace {
+// The first monster of the table, as the demo player knows it.
+const bool s_Tour = XScreenTour::Register(XUIDefine::MonsterInfoPanel, "monster-info", [] {
+    const auto& monsters = XMonsterVoCfgMgr::SP()->ItemTable();
+    if (!monsters.empty())
+        XScreenTour::Show(XUIDefine::MonsterInfoPanel, XMonsterInfoPanelVo::Create(monsters.begin()->first));
+});
+} // namespace
 
 XMonsterInfoPanelCtrl::XMonsterInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XMonsterInfoPanel::RegisterTemplate();
