@@ -30,8 +30,7 @@ bool XAutoPanels::Step(float elapsed) {
 
     if (auto* cup = Shown<XCupPanelCtrl>(ui, XUIDefine::CupPanel)) {
         // During the celebration there is nothing to press; the cup holds the room.
-        if (cup->GetView()->Ban() && XAutoRecruit::Press(cup->GetView()->m_CloseBtn->GetGameObject()))
-            ++s_Stats.popups;
+        if (cup->GetView()->Ban() && XAutoRecruit::Press(cup->GetView()->m_CloseBtn->GetGameObject())) ++s_Stats.popups;
         return true;
     }
     if (auto* offline = Shown<XOfflineIncomePanelCtrl>(ui, XUIDefine::OfflineIncomePanel)) {

@@ -90,4 +90,8 @@ void XOfflineIncomePanel::LayoutTokens() {
     content->Place({0.5f, 1}, {content->RectSize().x, 24 + cell * static_cast<float>(rows)}, {0, 0}, {0.5f, 1});
     const float height = children.empty() ? 96 + 48.0f * SUMMARY_LINES + 24 + 80 + 32 : FULL_HEIGHT;
     m_Panel->GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {WIDTH, height}, {0, LIFT});
+    // The frame's shadow has the panel's size; it follows.
+    for (eng::Transform* child : m_Panel->GetTransform()->Children())
+        if (child->GetGameObject()->GetName() == "Shadow")
+            child->GetGameObject()->GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {WIDTH, height}, {0, -6});
 }

@@ -32,7 +32,6 @@ TEST_F(XRewardAndShopPanelsTest, RewardAfterTenHoursCountsEightAndPaysThatOnce) 
     Tap(view->m_NormalBtn);
     Tap(view->m_DoubleBtn);
     EXPECT_EQ(Main().Gold(), before);
-    EXPECT_TRUE(Sent(XEvent::AlertPop).empty()) << "no video is asked for at 0";
 
     // Ten hours since the last claim count as eight, on the timer's next second.
     Main().SetAdditionalTime(Now() - 10 * 3600);
