@@ -5,10 +5,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
-#include <thread>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "e2e/GameSession.h"
 #include "engine/core/GameObject.h"
@@ -121,8 +121,8 @@ TEST_F(XSmallPanelVideosTest, WatchedVideosDoubleTheRewardBringACertificateAndSt
     Open(XUIDefine::CertificatePanel);
     auto* shop = VLUIMananger::SP()->GetUICtrl<XCertificatePanelCtrl>(XUIDefine::CertificatePanel);
     const int32_t certificates = XMaterialMgr::CertificateNum();
-    ASSERT_TRUE(TapAndWatch(shop->GetView()->m_VideoBtn,
-                            [&] { return XMaterialMgr::CertificateNum() != certificates; }));
+    ASSERT_TRUE(
+        TapAndWatch(shop->GetView()->m_VideoBtn, [&] { return XMaterialMgr::CertificateNum() != certificates; }));
     EXPECT_EQ(XMaterialMgr::CertificateNum(), certificates + 1);
     EXPECT_EQ(Main().DailyCertificateVideoCount(), 1);
     EXPECT_EQ(shop->GetView()->m_VideoTxt->GetText(), "(1/10)");
