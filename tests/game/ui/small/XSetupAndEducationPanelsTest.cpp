@@ -54,13 +54,16 @@ TEST_F(XSetupAndEducationPanelsTest, EducationWithoutAVideoGrantsNothingAndCance
     Open(XUIDefine::EducationPanel);
     auto* ctrl = Ctrl<XEducationPanelCtrl>(XUIDefine::EducationPanel);
     Shot("50022-education");
+    Tap(ctrl->GetView()->m_CancelBtn);
+    EXPECT_FALSE(ctrl->IsShow());
+    // The player's answer to a missing video is a dialog of the ads utility, which may cover the
+    // panel; the panel itself stays for a video that never comes.
+    Open(XUIDefine::EducationPanel);
     Tap(ctrl->GetView()->m_ConfirmBtn);
     uitest::Frames(10);
     EXPECT_TRUE(educations.empty());
     EXPECT_EQ(XMainDataMgr::EducationVideoReward, 0);
     EXPECT_TRUE(ctrl->IsShow());
-    Tap(ctrl->GetView()->m_CancelBtn);
-    EXPECT_FALSE(ctrl->IsShow());
 }
 
 } // namespace
