@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/autoplay/XAutoPanels.h"
+#include "game/autoplay/XAutoDismiss.h"
 #include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
@@ -45,6 +46,7 @@ void XAutoPlay::Start() {
     s_Stats = Stats{0, 0, 0};
     XAutoRecruit::Reset();
     XAutoPanels::Reset();
+    XAutoDismiss::Reset();
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
@@ -57,6 +59,7 @@ void XAutoPlay::OnDestroy() {
                    r.confirms, r.teachers, r.closed);
     const XAutoPanels::Stats& p = XAutoPanels::GetStats();
     eng::Log::Info("autoplay: {} pop-ups closed, {} rewards claimed", p.popups, p.rewards);
+    eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
 }
 
 void XAutoPlay::Update(float dt) {
@@ -71,6 +74,7 @@ void XAutoPlay::Update(float dt) {
     if (!eng::InputSimulator::Idle()) return;
     if (XAutoPanels::Step(elapsed)) return;
     if (XAutoRecruit::Step(elapsed)) return;
+    if (XAutoDismiss::Step(elapsed)) return;
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
 }

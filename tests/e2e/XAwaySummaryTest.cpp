@@ -82,9 +82,16 @@ int32_t ResearchState(const XMainPo& main) {
 
 TEST(XAwaySummaryTest, ReopenedThreeHoursLaterTheSummaryTellsWhatTheSettlementChanged) {
     CertPair cert = MakeCert("away");
-    // The service's clock starts at the real time (the game refuses answers older than its build)
-    // and is moved by the test only.
-    auto clock = std::make_shared<std::atomic<std::time_t>>(std::time(nullptr));
+    // Tomorrow 09:00 local: far from the daily reset, so the day does not turn meanwhile, and never
+    // before the build date, which the game refuses as a wrong clock.
+    const std::time_t tomorrow = std::time(nullptr) + 24 * 3600;
+    std::tm start{};
+    localtime_r(&tomorrow, &start);
+    start.tm_hour = 9;
+    start.tm_min = 0;
+    start.tm_sec = 0;
+    start.tm_isdst = -1;
+    auto clock = std::make_shared<std::atomic<std::time_t>>(std::mktime(&start));
     timed::Options o;
     o.certFile = cert.cert;
     o.keyFile = cert.key;

@@ -15,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
-#include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/utility/VLUtility.h"
 #include "game/config/XMonsterVo.h"
@@ -34,6 +33,8 @@
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/renovate/XRoomRenovateUI.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
+#include "game/ui/small/XTokenPopPanel.h"
+#include "game/ui/small/XTokenPopPanelCtrl.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRoomDataMgr.h"
@@ -72,18 +73,8 @@ eng::Vec3 SpriteCentre(XMonster* m) {
 }
 
 // Taps the seated monster and steps to the frame of the click; false when it did not count.
-// A monster that leaves may leave a token, whose pop-up then covers the room (as it does for a
-// player); the room's taps here are about the room, so such pop-ups are put away first.
-void ClearPopUps(GameSession& game) {
-    for (int32_t id : {XUIDefine::TokenPopPanel, XUIDefine::OfflineIncomePanel, XUIDefine::CupPanel})
-        if (VLUIMananger::SP()->GetUICtrl(id) && VLUIMananger::SP()->GetUICtrl(id)->IsShow())
-            VLEventManager::SP()->ExecuteEvent("VLUIHide", VLArgs::Of(id));
-    game.Frames(1);
-}
-
 bool TapMonster(GameSession& game, XMonster* m, int64_t& tapGold, int64_t& deskBefore, size_t& coinsBefore) {
     const auto* data = m->MonsterCData().get();
-    ClearPopUps(game);
     GameSession::QueueTapWorld(SpriteCentre(m));
     for (int frame = 0; frame < 3; ++frame) {
         deskBefore = DeskGold();
@@ -95,6 +86,16 @@ bool TapMonster(GameSession& game, XMonster* m, int64_t& tapGold, int64_t& deskB
         }
     }
     return false;
+}
+
+// A monster that leaves may win a token, and its pop-up then covers the room: a player takes it
+// with the pop-up's button before tapping on.
+void TakeTokenPopUps(GameSession& game) {
+    auto* ctrl = VLUIMananger::SP()->GetUICtrl<XTokenPopPanelCtrl>(XUIDefine::TokenPopPanel);
+    for (int i = 0; i < 10 && ctrl && ctrl->IsShow() && ctrl->GetView(); ++i) {
+        eng::InputSimulator::Tap(eng::UITree::ScreenPoint(ctrl->GetView()->m_ConfirmBtn->GetGameObject()));
+        game.Frames(15);
+    }
 }
 
 struct Service {
@@ -140,7 +141,7 @@ TEST(XPlayableRoomTest, MonstersStudyTapsPayCoinsFlyAndARestartKeepsTheRoom) {
             return false;
         },
         5));
-    ClearPopUps(game);
+    TakeTokenPopUps(game);
     for (const auto& c : XGameManager::SP()->SpawnGold()->Coins(DESK)) {
         if (!c.tappable) continue;
         GameSession::QueueTapWorld(c.position);
@@ -196,7 +197,6 @@ TEST(XPlayableRoomTest, TheHudPansToTheOfficeAndRenovationShowsTheEmptySpotsUnti
     auto* hud = VLUIMananger::SP()->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
     ASSERT_TRUE(hud && hud->GetView());
     // The arrow pans the camera to the office and back.
-    ClearPopUps(game);
     auto cameraX = [] { return eng::Camera::Main()->GetGameObject()->GetTransform()->GetPosition().x; };
     eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hud->GetView()->NextSceneBtn()->GetGameObject()));
     game.Seconds(0.5);
@@ -206,7 +206,6 @@ TEST(XPlayableRoomTest, TheHudPansToTheOfficeAndRenovationShowsTheEmptySpotsUnti
     game.Seconds(0.5);
     EXPECT_NEAR(cameraX(), 0.0f, 1e-3f);
 
-    ClearPopUps(game);
     eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hud->GetView()->RenovationBtn()->GetGameObject()));
     game.Frames(4);
     EXPECT_EQ(XGameManager::SP()->FsmStateID(), 1);

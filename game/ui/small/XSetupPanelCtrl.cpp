@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameSettings.h"
-#include "game/launch/XGameBoot.h"
+
 #include "game/userdata/XMainDataMgr.h"
 
 namespace {
@@ -26,7 +26,7 @@ void XSetupPanelCtrl::created() {
         eng::Platform::SetFullscreen(!eng::Platform::IsFullscreen());
         UpdateFullscreen();
     });
-    view->m_VersionTxt->SetText(std::string("版本 ") + XGameBoot::Version());
+    view->m_VersionTxt->SetText(std::string("版本 ") + MS_VERSION);
     view->m_DataDirTxt->SetText(GameSettings::DataDir());
 }
 
