@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/utility/VLUtility.h"
@@ -17,7 +19,7 @@
 namespace {
 using Handler = XEventManager::XEventHandler;
 
-std::string Count(int n, int total) { return "(" + std::to_string(n) + "/" + std::to_string(total) + ")"; }
+std::string Count(int n, int total) { return fmt::format("({}/{})", n, total); }
 const bool s_Tour = XScreenTour::Register(XUIDefine::CertificatePanel, "certificate-shop",
                                           [] { XScreenTour::Show(XUIDefine::CertificatePanel); });
 } // namespace
