@@ -30,11 +30,12 @@ public:
     static const Stats& GetStats() { return s_Stats; }
     static void Reset();
 
-private:
     // The injected position of the element when a finger there would hit it (or a child of it).
     static std::optional<eng::Vec2> Reachable(eng::GameObject* element);
+    // Taps the element when it is reachable; false otherwise.
     static bool Press(eng::GameObject* element);
 
+private:
     static inline float s_SinceRecruit = RECRUIT_INTERVAL;
     static inline Stats s_Stats{0, 0, 0, 0};
 };

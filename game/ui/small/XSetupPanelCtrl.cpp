@@ -1,4 +1,6 @@
 #include "game/ui/small/XSetupPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include <string>
 
@@ -8,6 +10,11 @@
 #include "game/config/GameSettings.h"
 
 #include "game/userdata/XMainDataMgr.h"
+
+namespace {
+const bool s_Tour =
+    XScreenTour::Register(XUIDefine::SetupPanel, "settings", [] { XScreenTour::Show(XUIDefine::SetupPanel); });
+} // namespace
 
 XSetupPanelCtrl::XSetupPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XSetupPanel::RegisterTemplate(); }
 
