@@ -30,19 +30,22 @@ protected:
     void SetUp() override {
         TeacherScreensFixture::SetUp();
         album = Register<XIllustrationPanelCtrl>(XUIDefine::IllustrationPanel);
-        VLEventManager::SP()->AddEvent(VLUIEvent::UIShow,
-                                       VLEventHandler::FromLambda([this](const std::string&, const VLArgs& a) {
-                                           m_ShowArgs.push_back(a);
-                                       }),
-                                       &m_ShowArgs);
+        VLEventManager::SP()->AddEvent(
+            VLUIEvent::UIShow,
+            VLEventHandler::FromLambda([this](const std::string&, const VLArgs& a) { m_ShowArgs.push_back(a); }),
+            &m_ShowArgs);
     }
     XIllustrationPanel* Open() {
         Show(XUIDefine::IllustrationPanel);
         Frames(3);
         return album->GetView();
     }
-    const XIllustrationBoxCtrl::DataSource& Data(int tab) const { return *album->TabCtrl()[static_cast<size_t>(tab)]->Data(); }
-    std::string Count(int tab) const { return album->GetView()->TabViews()[static_cast<size_t>(tab)]->NumTxt()->GetText(); }
+    const XIllustrationBoxCtrl::DataSource& Data(int tab) const {
+        return *album->TabCtrl()[static_cast<size_t>(tab)]->Data();
+    }
+    std::string Count(int tab) const {
+        return album->GetView()->TabViews()[static_cast<size_t>(tab)]->NumTxt()->GetText();
+    }
     // Scrolls the tab's list to the entry and returns the cell showing it.
     XIllustrationBaseItem* CellOf(int tab, int32_t id) {
         const int index = Data(tab).FindIndexToID(id);
@@ -77,14 +80,16 @@ TEST_F(XIllustrationPanelTest, EntriesInTheirOrderWithCountsOverBothTables) {
     // Monsters and teachers by ascending prestige and level; tokens in table order.
     for (int tab : {MONSTERS, TEACHERS}) {
         const auto& items = Data(tab).Items();
-        for (size_t i = 1; i < items.size(); ++i) EXPECT_LE(items[i - 1]->SortID(), items[i]->SortID()) << tab << " " << i;
+        for (size_t i = 1; i < items.size(); ++i)
+            EXPECT_LE(items[i - 1]->SortID(), items[i]->SortID()) << tab << " " << i;
     }
     std::vector<int32_t> tokenIds, tableIds;
     for (const auto& vo : Data(TOKENS).Items()) tokenIds.push_back(vo->ID());
     for (const auto& [id, vo] : XTokenVoCfgMgr::SP()->ItemTable()) tableIds.push_back(id);
     EXPECT_EQ(tokenIds, tableIds);
 
-    const size_t monsters = XMonsterVoCfgMgr::SP()->ItemTable().size() + XFalseMonsterVoCfgMgr::SP()->ItemTable().size();
+    const size_t monsters =
+        XMonsterVoCfgMgr::SP()->ItemTable().size() + XFalseMonsterVoCfgMgr::SP()->ItemTable().size();
     EXPECT_EQ(Data(MONSTERS).Count(), static_cast<int>(monsters));
     EXPECT_EQ(Count(MONSTERS), std::to_string(Main().Monsters().size()) + "/" + std::to_string(monsters));
     EXPECT_EQ(Count(TEACHERS).substr(Count(TEACHERS).find('/')), "/19");
