@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Error.h"
+
 namespace eng {
 
 namespace {
@@ -16,6 +18,7 @@ int g_NextId = 1;
 } // namespace
 
 int FrameStages::Add(FrameStage stage, Handler handler) {
+    ENG_ASSERT(handler, "a stage handler must be callable");
     int id = g_NextId++;
     g_Entries.push_back({id, stage, std::move(handler)});
     return id;

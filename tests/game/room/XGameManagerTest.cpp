@@ -84,6 +84,7 @@ TEST_F(XGameManagerTest, AFirstStartQueuesOnlyTheRoomStartWhichComesOnTheFirstTi
 
 TEST_F(XGameManagerTest, LotteryThenOfflineIncomeThenRoomStartEachAfterThePreviousCloses) {
     auto offline = std::make_shared<FakeScreen>();
+    VLUIMananger::SP()->RemoveUICtrl(XUIDefine::OfflineIncomePanel);
     VLUIMananger::SP()->RegisterUICtrl(XUIDefine::OfflineIncomePanel, offline);
     XMainDataMgr::MainUD()->AddTeacherLottery({20001});
     WinTokens(2);
@@ -114,6 +115,8 @@ TEST_F(XGameManagerTest, LotteryThenOfflineIncomeThenRoomStartEachAfterThePrevio
 
 TEST_F(XGameManagerTest, APopUpWithoutItsScreenClosesAtOnceAndTokensPopOnePerLeave) {
     // Neither 50018 nor 50019 is registered: the queue must still reach the room start.
+    VLUIMananger::SP()->RemoveUICtrl(XUIDefine::OfflineIncomePanel);
+    VLUIMananger::SP()->RemoveUICtrl(XUIDefine::TokenPopPanel);
     WinTokens(1);
     RecordPopEvents();
     StartRoom();
