@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "game/room/furniture/XBookRDType.h"
+#include "game/userdata/XBookRDType.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRoomDataMgr.h"
 #include "game/userdata/XTaskDataMgr.h"
