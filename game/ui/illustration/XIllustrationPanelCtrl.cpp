@@ -12,8 +12,6 @@ XIllustrationPanelCtrl::XIllustrationPanelCtrl(const VLUIVo& vo) : VLUICtrlTempl
 
 void XIllustrationPanelCtrl::created() {
     XIllustrationPanel* view = GetView();
-    view->CloseBtn()->AddListener([this] { clickCloseUI(); });
-    view->Backdrop()->AddListener([this] { clickCloseUI(); });
     const size_t n = std::min(view->Tabs().size(), std::min(view->TabViews().size(), m_TabCtrl.size()));
     for (size_t i = 0; i < n; ++i) {
         m_TabCtrl[i]->Init(view->TabViews()[i]);

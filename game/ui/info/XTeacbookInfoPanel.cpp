@@ -88,8 +88,9 @@ GameObject* XTeacbookInfoPanel::Build(GameObject* parent) {
     view->m_UPaperTxt = XUIStyle::AddLabel(XUIStyle::Node(costs, "UPaperTxt", {0, 0.5f}, {100, 40}, {404, 0}), "x0", 24,
                                            XUIStyle::BODY, TextAnchor::MiddleLeft, true);
     // Inside the next-version area: at the last version there is nothing to press.
-    view->m_UpgradeBtn =
-        XUIStyle::TextButton(view->m_MiddleLayout, "UpgradeBtn", "升级", {0.5f, 0}, {240, 80}, {0, 36});
+    view->m_Upgrade = XUIStylePanel::Action(view->m_MiddleLayout, "UpgradeBtn", "升级", XUIStylePanel::Kind::Primary,
+                                            {0.5f, 0}, {240, 80}, {0, 36});
+    view->m_UpgradeBtn = view->m_Upgrade.button;
     view->m_MaxLevel = XUIStyle::Node(panel, "MaxLevel", {0.5f, 0}, {400, 60}, {0, 56});
     XUIStyle::AddLabel(view->m_MaxLevel, MAX_LEVEL, 28, XUIStyle::PRESTIGE, TextAnchor::MiddleCenter, true);
     return frame.root;
@@ -144,5 +145,5 @@ void XTeacbookInfoPanel::UpdateLevelInfo() {
 
 void XTeacbookInfoPanel::CheckUpgradeBtn() {
     if (const XTeacbookUpgradeVo* next = Next())
-        XInfoFrame::SetPressable(m_UpgradeBtn, XRuleTeacbookInfoButton::Execute(*next));
+        XInfoFrame::SetPressable(m_Upgrade, XRuleTeacbookInfoButton::Execute(*next));
 }

@@ -20,8 +20,6 @@ XTeacbookInfoPanelCtrl::~XTeacbookInfoPanelCtrl() {
 
 void XTeacbookInfoPanelCtrl::created() {
     XTeacbookInfoPanel* view = GetView();
-    view->CloseBtn()->AddListener([this] { clickCloseUI(); });
-    view->Backdrop()->AddListener([this] { clickCloseUI(); });
     view->UpgradeBtn()->AddListener([this] {
         if (m_Vo.TeacbookVo) XEventManager::SendEvent(XEvent::UD_TeacbookUpgrade, VLArgs::Of(m_Vo.TeacbookVo->ID()));
     });

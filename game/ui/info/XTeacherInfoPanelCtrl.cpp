@@ -21,8 +21,6 @@ XTeacherInfoPanelCtrl::~XTeacherInfoPanelCtrl() {
 
 void XTeacherInfoPanelCtrl::created() {
     XTeacherInfoPanel* view = GetView();
-    view->CloseBtn()->AddListener([this] { clickCloseUI(); });
-    view->Backdrop()->AddListener([this] { clickCloseUI(); });
     view->RewardBtn()->AddListener([this] {
         if (m_Vo && m_Vo->TeacherVo)
             XEventManager::SendEvent(XEvent::UD_TeacherReward, VLArgs::Of(m_Vo->TeacherVo->ID()));

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/widget/VLEventTriggerListener.h"
+#include "game/ads/AdsUtils.h"
 #include "game/event/XEventManager.h"
 #include "game/room/furniture/XAnimatorEvent.h"
 #include "game/ui/recruitment/XRecruitmentCard.h"
@@ -16,7 +17,6 @@
 namespace {
 
 using Handler = XEventManager::XEventHandler;
-constexpr const char* NO_VIDEO = "视频广告未填充!";
 
 XRecruitmentDrawCardCtrl::VideoRequest& VideoHook() {
     static XRecruitmentDrawCardCtrl::VideoRequest hook;
@@ -28,8 +28,7 @@ void RequestVideo(const std::string& name, std::function<void(bool)> done) {
         VideoHook()(name, std::move(done));
         return;
     }
-    // No video service on this build: the choice stays open, as after a declined video.
-    XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(std::string(NO_VIDEO)));
+    AdsUtils::SP()->ShowRewardedVideo(name, std::move(done));
 }
 
 } // namespace

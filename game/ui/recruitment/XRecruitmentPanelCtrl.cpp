@@ -28,8 +28,6 @@ void XRecruitmentPanelCtrl::created() {
     view->FiveBtn()->AddListener([this] { Draw(5); });
     view->CertificateBtn()->AddListener(
         [] { VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(XUIDefine::CertificatePanel)); });
-    view->CloseBtn()->AddListener([this] { clickCloseUI(); });
-    view->Backdrop()->GetComponent<eng::Button>()->AddListener([this] { clickCloseUI(); });
 }
 
 void XRecruitmentPanelCtrl::showed() {
@@ -47,8 +45,8 @@ void XRecruitmentPanelCtrl::UpdateButtons() {
     XRecruitmentPanel* view = GetView();
     if (!view) return;
     const int32_t n = XMaterialMgr::CertificateNum();
-    XInfoFrame::SetPressable(view->SingleBtn(), n > 0);
-    XInfoFrame::SetPressable(view->FiveBtn(), n > 4);
+    XInfoFrame::SetPressable(view->SingleAction(), n > 0, "证书不足", "x1");
+    XInfoFrame::SetPressable(view->FiveAction(), n > 4, "证书不足", "x5");
     view->CountTxt()->SetText("证书: " + std::to_string(n));
 }
 
