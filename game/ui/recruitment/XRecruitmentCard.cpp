@@ -99,7 +99,7 @@ void XRecruitmentCard::SetData(const XRecruitmentCardVo& vo) {
     m_FaceUp = false;
     m_Glow->GetGameObject()->SetActive(false);
     m_TextBg->SetActive(false);
-    m_Txt->SetText(HIDDEN_TEXT);
+    XUIStyle::SetFittedText(m_Txt, HIDDEN_TEXT, 22);
     m_Txt->Style().bold = true;
     m_Img->GetGameObject()->SetActive(true);
     XUIIcon::Set(m_Img, vo.atlasID(), vo.iconUrl(), Color::Black());
@@ -170,7 +170,8 @@ void XRecruitmentCard::ShowFace() {
     m_FaceUp = true;
     m_Glow->GetGameObject()->SetActive(true);
     m_TextBg->SetActive(true);
-    m_Txt->SetText(vo.name());
+    // One line, shrunk to fit: a long fragment name must not break inside its count.
+    XUIStyle::SetFittedText(m_Txt, vo.name(), 22);
     m_Txt->Style().bold = false;
     switch (vo.type()) {
     case XRecruitmentCardEnum::Material:

@@ -5,13 +5,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/event/XEventManager.h"
+#include "game/tour/XScreenTour.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/info/XInfoFrame.h"
 #include "game/userdata/rule/XMaterialMgr.h"
 
 namespace {
 using Handler = XEventManager::XEventHandler;
-}
+const bool s_Tour = XScreenTour::Register(XUIDefine::RecruitmentPanel, "recruitment",
+                                          [] { XScreenTour::Show(XUIDefine::RecruitmentPanel); });
+} // namespace
 
 XRecruitmentPanelCtrl::XRecruitmentPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XRecruitmentPanel::RegisterTemplate();
