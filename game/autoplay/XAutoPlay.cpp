@@ -55,6 +55,7 @@ void XAutoPlay::OnDestroy() {
     const XAutoRecruit::Stats& r = XAutoRecruit::GetStats();
     eng::Log::Info("autoplay: {} draws, {} confirmed ({} new teachers drawn), {} card screens closed", r.draws,
                    r.confirms, r.teachers, r.closed);
+    eng::Log::Info("autoplay: {} certificates bought", r.bought);
     eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
 }
 
