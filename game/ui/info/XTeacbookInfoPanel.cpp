@@ -13,6 +13,7 @@
 #include "game/ui/main/XUIStyle.h"
 #include "game/ui/widget/XUIIcon.h"
 #include "game/userdata/XMainPo.h"
+#include "game/userdata/rule/XRuleBase.h"
 #include "game/userdata/rule/XRuleButtons.h"
 
 using eng::Color;
@@ -144,6 +145,13 @@ void XTeacbookInfoPanel::UpdateLevelInfo() {
 }
 
 void XTeacbookInfoPanel::CheckUpgradeBtn() {
-    if (const XTeacbookUpgradeVo* next = Next())
-        XInfoFrame::SetPressable(m_Upgrade, XRuleTeacbookInfoButton::Execute(*next));
+    const XTeacbookUpgradeVo* next = Next();
+    if (!next) return;
+    XInfoFrame::SetPressable(m_Upgrade, XRuleTeacbookInfoButton::Execute(*next));
+    // What is missing shows in the warning colour.
+    constexpr eng::Color WARNING = XUIStylePanel::WARNING;
+    m_UPrestigeTxt->Style().color = XRuleBase::SufficientPrestige(next->UpPrestige()) ? XUIStyle::PRESTIGE : WARNING;
+    m_UGoldTxt->Style().color = XRuleBase::SufficientGold(next->UpGold()) ? XUIStyle::GOLD_OUTLINE : WARNING;
+    m_UPaperTxt->Style().color =
+        XRuleBase::SufficientMaterial(next->UpFragmentID(), next->UpFragmentNum()) ? XUIStyle::BODY : WARNING;
 }
