@@ -70,13 +70,7 @@ GameObject* XIllustrationPanel::Build(GameObject* parent) {
                            eng::TextAnchor::MiddleLeft, true);
         auto* viewport = XUIStyle::Node(page, "ScrollView", {0.5f, 1}, {W - 48, H - 232}, {0, -48});
         viewport->AddComponent<eng::RectMask>();
-        static const auto well = [] {
-            auto s = eng::Sprite::MakeShape("CollectionWell", eng::SpriteShape::Rect, {16, 16},
-                                            Color::Hex(0xF3E6C8, 0.6f), 0, Color::Clear(), 0);
-            s->slice = {4, 4, 4, 4};
-            return s;
-        }();
-        XUIStyle::AddImage(viewport, well);
+        viewport->AddComponent<eng::Image>()->color = Color::Hex(0xF3E6C8, 0.6f);
         auto* content = GameObject::Create("Content", viewport);
         eng::EnsureRect(content);
         auto* list = viewport->AddComponent<eng::LoopScrollRect>();

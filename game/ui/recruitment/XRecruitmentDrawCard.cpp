@@ -36,13 +36,8 @@ GameObject* XRecruitmentDrawCard::Build(GameObject* parent) {
     auto* view = root->AddComponent<XRecruitmentDrawCard>();
     view->m_ItemTemplate = XRecruitmentCard::TEMPLATE;
     // The stage keeps every tap off the room while the cards are dealt.
-    static const auto stage = [] {
-        auto s = eng::Sprite::MakeShape("DrawCardStage", eng::SpriteShape::Rect, {16, 16},
-                                        Color(0.05f, 0.03f, 0.1f, 0.86f), 0, Color::Clear(), 0);
-        s->slice = {4, 4, 4, 4};
-        return s;
-    }();
-    XUIStyle::AddImage(root, stage);
+    // A plain colour, not a shape sprite: its pointer hits must not depend on it having been drawn.
+    root->AddComponent<eng::Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.86f);
 
     auto* rays = XUIStyle::Node(root, "Rays", {0.5f, 0.5f}, {620, 620}, {0, 60});
     auto* rayImg = XUIStyle::AddImage(
