@@ -59,6 +59,7 @@ void XAutoPlay::OnDestroy() {
                    r.confirms, r.teachers, r.closed);
     const XAutoPanels::Stats& p = XAutoPanels::GetStats();
     eng::Log::Info("autoplay: {} pop-ups closed, {} rewards claimed", p.popups, p.rewards);
+    eng::Log::Info("autoplay: {} certificates bought", r.bought);
     eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
 }
 
