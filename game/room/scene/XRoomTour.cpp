@@ -50,6 +50,8 @@ void GoTo(int scene, bool renovate) {
     }
 }
 
+constexpr int CLASSROOM_DESK_GROUP = 101; // classroom desks 10101-10106
+
 // The bought variants of a slot (empty spots left out), cheapest first.
 std::vector<const XFurnitureVo*> Variants(int type) {
     std::vector<const XFurnitureVo*> out;
@@ -70,7 +72,13 @@ size_t MostVariants() {
 // not own would lose its seat when the empty spot comes back.
 void ShowVariant(size_t k) {
     if (XSpawnMonster* spawner = XGameManager::SP()->SpawnMonster()) spawner->Pause();
+    const XRoomUD* room = XRoomDataMgr::RoomUD();
     for (int type : XRoomScene::FurnitureTypes()) {
+        // A desk put where the player has an empty spot would call a monster that loses its
+        // seat when the spot comes back: the classroom's empty spots stay empty in these pictures.
+        const auto po = room ? room->GetFurniturePo(type) : nullptr;
+        const XFurnitureVo* owned = po ? XFurnitureVoCfgMgr::SP()->GetConfig(po->FurnitureID()) : nullptr;
+        if (type / 100 == CLASSROOM_DESK_GROUP && (!owned || owned->FactroyID() == 0)) continue;
         const auto v = Variants(type);
         if (!v.empty()) XGameManager::SP()->CreateFurniture(*v[std::min(k, v.size() - 1)]);
     }
