@@ -93,7 +93,8 @@ case "$case_name" in
     # Drawing is a consumer of the simulation: a headless run draws no frame unless a screenshot
     # needs one, and what it draws then is what a run drawing every frame shows.
     start_time_service
-    run() { "$bin" --headless --autoplay --seed 7 --seconds 40 --fixed-dt 0.033 --time-url "$url" \
+    # No ads: the demo provider answers from a worker thread in real time, which no seed fixes.
+    run() { "$bin" --headless --autoplay --ads none --seed 7 --seconds 40 --fixed-dt 0.033 --time-url "$url" \
             --time-ca "$work/cert.pem" "$@"; }
     run --data-dir "$work/d0" >"$work/out" 2>&1 || fail "plain run exited $?"
     grep -q "platform: 0 frames drawn" "$work/out" || fail "a run without screenshots drew frames"
