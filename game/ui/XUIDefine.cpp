@@ -12,6 +12,7 @@
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
+#include "game/ui/startfail/XStartFailPanelCtrl.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
+        {XUIDefine::StartFailPanel, Make<XStartFailPanelCtrl>()},
     };
     return rows;
 }

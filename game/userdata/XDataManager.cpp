@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -100,22 +101,27 @@ void XDataManager::Init(XGameManager* userDataLogic, const std::string& dataDir)
     }
     m_DataDir = dataDir;
 
+    // A start-up that stopped on a save it could not read is taken up again where it stopped
+    // (the player's retry): what already ran is not run twice.
+    const bool resumed = m_Writer != nullptr;
+
     // 1-2: the logic, the device id and the writer thread.
     Main = userDataLogic;
-    DeviceID = XUserDataHooks::DeviceID ? XUserDataHooks::DeviceID() : LocalDeviceID(dataDir);
-    m_Writer = std::make_unique<XUserDataThread>(VLSaveData::SP());
-    m_Writer->Start();
+    if (!resumed) {
+        DeviceID = XUserDataHooks::DeviceID ? XUserDataHooks::DeviceID() : LocalDeviceID(dataDir);
+        m_Writer = std::make_unique<XUserDataThread>(VLSaveData::SP());
+        m_Writer->Start();
 
-    // 3: the command table.
-    initCommand();
+        // 3: the command table.
+        initCommand();
 
-    // 4: the save store, cleared of writes a killed process left unfinished, then the records.
-    VLSaveData::SP()->Init(dataDir, XSaveSettings::Key());
-    VLSaveData::SP()->CleanTemporaryFiles();
-    XMainDataMgr::SP()->Init();
-    XRoomDataMgr::SP()->Init();
-    XTaskDataMgr::SP()->Init();
-    XRandomDataMgr::SP()->Init();
+        // 4: the save store, cleared of writes a killed process left unfinished, then the records.
+        VLSaveData::SP()->Init(dataDir, XSaveSettings::Key());
+        VLSaveData::SP()->CleanTemporaryFiles();
+    }
+    static void (*const loaders[])() = {[] { XMainDataMgr::SP()->Init(); }, [] { XRoomDataMgr::SP()->Init(); },
+                                        [] { XTaskDataMgr::SP()->Init(); }, [] { XRandomDataMgr::SP()->Init(); }};
+    for (; m_RecordsLoaded < static_cast<int>(std::size(loaders)); ++m_RecordsLoaded) loaders[m_RecordsLoaded]();
 
     // Pending saves reach the disk before the game is suspended or ends: on the director's
     // background tag, and straight from the application (pause, quit, and SIGTERM and SIGINT,

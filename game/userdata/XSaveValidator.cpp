@@ -38,7 +38,8 @@ struct Checker {
     }
     // A moment on the game clock: not before the start of year 1, not beyond the clock.
     void Time(int64_t v, const std::string& what) {
-        if (v < 0) Fail(fmt::format("{} is before the start of the calendar ({})", what, v));
+        if (v < 0)
+            Fail(fmt::format("{} is before the start of the calendar ({})", what, v));
         else if (v > now + XSaveValidator::FUTURE_SLACK_SECONDS)
             Fail(fmt::format("{} ({}) lies {} s beyond the game clock", what, v, v - now));
     }
@@ -46,7 +47,8 @@ struct Checker {
         if (v != -1) Time(v, what);
     }
     void OneOf(int64_t v, std::initializer_list<int64_t> allowed, const std::string& what) {
-        if (std::find(allowed.begin(), allowed.end(), v) == allowed.end()) Fail(fmt::format("{} has no meaning ({})", what, v));
+        if (std::find(allowed.begin(), allowed.end(), v) == allowed.end())
+            Fail(fmt::format("{} has no meaning ({})", what, v));
     }
     template <typename Has> void Known(int32_t id, const Has& has, const std::string& what) {
         if (!has(id)) Fail(fmt::format("{} {} is not in the tables", what, id));
@@ -155,7 +157,8 @@ bool XSaveValidator::Check(const json& value, const XMainPo& r, int64_t now, std
             desk = std::stoi(key);
         } catch (const std::exception&) {
         }
-        if (!IsOfficeDesk(desk) || key != std::to_string(desk)) c.Fail(fmt::format("research desk \"{}\" is not an office desk", key));
+        if (!IsOfficeDesk(desk) || key != std::to_string(desk))
+            c.Fail(fmt::format("research desk \"{}\" is not an office desk", key));
         c.OneOf(rd->RDType(), {0, 1, 2}, "a research state");
         c.Time(rd->RDTime(), "a research start");
     }
@@ -185,7 +188,8 @@ bool XSaveValidator::Check(const json& value, const XRoomPo& r, int64_t now, std
         int32_t type = f->FurnitureID() / 1000;
         if (key != std::to_string(type) || !IsSlotType(type))
             c.Fail(fmt::format("slot \"{}\" holds furniture {} of another slot", key, f->FurnitureID()));
-        if (!KnownFurniture(f->FurnitureID())) c.Fail(fmt::format("furniture {} is not in the tables", f->FurnitureID()));
+        if (!KnownFurniture(f->FurnitureID()))
+            c.Fail(fmt::format("furniture {} is not in the tables", f->FurnitureID()));
         c.NotNegative(f->Gold(), "the gold waiting on furniture " + key);
     }
     auto monsterKnown = Ids<XMonsterVoCfgMgr, XFalseMonsterVoCfgMgr>();
@@ -270,9 +274,12 @@ int XSaveValidator::NestingDepth(const std::string& text, int limit) {
     bool inString = false, escaped = false;
     for (char ch : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (ch == '\\') escaped = true;
-            else if (ch == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                inString = false;
             continue;
         }
         if (ch == '"') {

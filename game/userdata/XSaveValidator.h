@@ -38,7 +38,8 @@ public:
     static bool Check(const nlohmann::json& value, const XRandomPo& record, int64_t now, std::string& reason);
 
     // Parses text (bounded in depth) and checks it against the record parsed from the same text.
-    template <typename T> static bool CheckText(const std::string& text, const T& record, int64_t now, std::string& reason);
+    template <typename T>
+    static bool CheckText(const std::string& text, const T& record, int64_t now, std::string& reason);
 
     // How deep arrays and objects nest in a JSON text, counted without building it (strings are
     // skipped); stops counting past limit. Guards readers whose work is recursive.

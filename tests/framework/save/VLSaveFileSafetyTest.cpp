@@ -27,7 +27,9 @@ protected:
         m_Other.WriteBytes("victim", VICTIM);
     }
     void TearDown() override { eng::SingletonRegistry::ResetAll(); }
-    void Link(const std::string& name) { ASSERT_EQ(::symlink(m_Other.File("victim").c_str(), m_Dir.File(name).c_str()), 0); }
+    void Link(const std::string& name) {
+        ASSERT_EQ(::symlink(m_Other.File("victim").c_str(), m_Dir.File(name).c_str()), 0);
+    }
 
     TempDir m_Dir, m_Other;
     VLSaveData m_Store;
@@ -54,7 +56,10 @@ TEST_F(VLSaveFileSafetyTest, SavesThatAreNotPlainFilesAreRefusedWithoutReadingTh
          VLSaveData::ReadStatus::Failed, "folder"},
         {"a FIFO with no writer", [&](const std::string& n) { ASSERT_EQ(::mkfifo(m_Dir.File(n).c_str(), 0600), 0); },
          VLSaveData::ReadStatus::Failed, "not a plain file"},
-        {"a 17 MB file", [&](const std::string& n) { std::filesystem::resize_file((std::ofstream(m_Dir.File(n)), m_Dir.File(n)), 17u << 20); },
+        {"a 17 MB file",
+         [&](const std::string& n) {
+             std::filesystem::resize_file((std::ofstream(m_Dir.File(n)), m_Dir.File(n)), 17u << 20);
+         },
          VLSaveData::ReadStatus::Unreadable, "larger than any save"},
     };
     int i = 0;

@@ -73,9 +73,9 @@ TEST_F(XSaveSafetyTest, WorldWritableDataFolderIsWarnedAbout) {
 TEST_F(XSaveSafetyTest, SaveThatCannotBeWrittenIsToldToThePlayerAndEndsTheRunWithAFailure) {
     XEventManager::Init(XEvent::MaxNum);
     std::vector<std::string> toasts;
-    XEventManager::AddEvent(XEventManager::XEventHandler::FromLambda(
-                                [&](const VLArgs& a) { toasts.push_back(a.GetString(0)); }),
-                            XEvent::AlertPop);
+    XEventManager::AddEvent(
+        XEventManager::XEventHandler::FromLambda([&](const VLArgs& a) { toasts.push_back(a.GetString(0)); }),
+        XEvent::AlertPop);
     StartData();
     ASSERT_TRUE(Flush());
     FailingFileSystem fs;

@@ -72,18 +72,35 @@ TEST_F(XSaveValidatorTest, WellFormedButWrongRecordsAreRefusedWithTheMemberNamed
         {"XMainData.vl", "negative certificate count", [](json& j) { j["dailyCertificateGoldCount"] = -3; },
          "certificate"},
         {"XMainData.vl", "unknown teacher",
-         [](json& j) { j["teachers"]["424242"] = {{"teacherID", 424242}}; }, "424242"},
+         [](json& j) {
+             j["teachers"]["424242"] = {{"teacherID", 424242}};
+         },
+         "424242"},
         {"XMainData.vl", "teacher under another id's key",
-         [](json& j) { j["teachers"]["20002"] = {{"teacherID", 20001}}; }, "20002"},
+         [](json& j) {
+             j["teachers"]["20002"] = {{"teacherID", 20001}};
+         },
+         "20002"},
         {"XMainData.vl", "negative fragments",
-         [](json& j) { j["teachers"]["20001"] = {{"teacherID", 20001}, {"fragment", -5}}; }, "fragments"},
-        {"XMainData.vl", "unknown monster", [](json& j) { j["monsters"]["7"] = {{"monsterID", 7}}; }, "monster"},
+         [](json& j) {
+             j["teachers"]["20001"] = {{"teacherID", 20001}, {"fragment", -5}};
+         },
+         "fragments"},
+        {"XMainData.vl", "unknown monster",
+         [](json& j) {
+             j["monsters"]["7"] = {{"monsterID", 7}};
+         },
+         "monster"},
         {"XMainData.vl", "unknown furniture", [](json& j) { j["furnitures"] = "10101000|99999999"; }, "99999999"},
         {"XMainData.vl", "day start in year 9999", [](json& j) { j["hour24"] = YEAR_9999; }, "beyond the game clock"},
-        {"XMainData.vl", "negative material quantity",
-         [](json& j) { j["materials"][0]["quantity"] = -1; }, "quantity"},
+        {"XMainData.vl", "negative material quantity", [](json& j) { j["materials"][0]["quantity"] = -1; }, "quantity"},
         {"XMainData.vl", "huge device id", [](json& j) { j["uuid"] = std::string(100000, 'u'); }, "device id"},
         {"XMainData.vl", "the room record in the main file", [room](json& j) { j = room; }, ""},
+        {"XMainData.vl", "research key that is not a number",
+         [](json& j) {
+             j["bookRD"]["desk"] = {{"rdItems", json::array({9003})}, {"rdType", 1}};
+         },
+         "office desk"},
         {"XRoomData.vl", "negative desk gold", [](json& j) { j["furnitures"]["10101"]["gold"] = -9; }, "gold"},
         {"XRoomData.vl", "missing slot", [](json& j) { j["furnitures"].erase("20301"); }, "20301"},
         {"XRoomData.vl", "furniture of another slot",
@@ -105,11 +122,18 @@ TEST_F(XSaveValidatorTest, WellFormedButWrongRecordsAreRefusedWithTheMemberNamed
          },
          "not a classroom desk"},
         {"XTaskData.vl", "unknown work task",
-         [](json& j) { j["taskWorks"] = json::array({{{"taskID", 9999}, {"taskTime", -1}}}); }, "work task 9999"},
+         [](json& j) {
+             j["taskWorks"] = json::array({{{"taskID", 9999}, {"taskTime", -1}}});
+         },
+         "work task 9999"},
         {"XTaskData.vl", "negative task count", [](json& j) { j["taskWorkCount"] = -1; }, "count"},
         {"XRDData.vl", "all-zero random state",
-         [](json& j) { j["randomTeacherPo"]["randomState"] = {{"s0", 0}, {"s1", 0}, {"s2", 0}, {"s3", 0}}; },
+         [](json& j) {
+             j["randomTeacherPo"]["randomState"] = {{"s0", 0}, {"s1", 0}, {"s2", 0}, {"s3", 0}};
+         },
          "all zero"},
+        {"XRDData.vl", "lottery level that is not a number",
+         [](json& j) { j["randomTeacherPo"]["teacherLevels"]["x"] = json::array(); }, "not a level"},
         {"XRDData.vl", "missing random record", [](json& j) { j.erase("randomTeacherPo"); }, "randomTeacherPo"},
     };
     for (const auto& c : cases) {
@@ -117,10 +141,14 @@ TEST_F(XSaveValidatorTest, WellFormedButWrongRecordsAreRefusedWithTheMemberNamed
         c.change(value);
         std::string reason;
         bool passed;
-        if (std::string(c.file) == "XMainData.vl") passed = Passes<XMainPo>(value, reason);
-        else if (std::string(c.file) == "XRoomData.vl") passed = Passes<XRoomPo>(value, reason);
-        else if (std::string(c.file) == "XTaskData.vl") passed = Passes<XTaskPo>(value, reason);
-        else passed = Passes<XRandomPo>(value, reason);
+        if (std::string(c.file) == "XMainData.vl")
+            passed = Passes<XMainPo>(value, reason);
+        else if (std::string(c.file) == "XRoomData.vl")
+            passed = Passes<XRoomPo>(value, reason);
+        else if (std::string(c.file) == "XTaskData.vl")
+            passed = Passes<XTaskPo>(value, reason);
+        else
+            passed = Passes<XRandomPo>(value, reason);
         EXPECT_FALSE(passed) << c.what;
         EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << c.what << ": " << reason;
     }
@@ -137,8 +165,10 @@ TEST_F(XSaveValidatorTest, WrongButWellFormedSaveFallsBackToTheBackupWhichStaysG
     CaptureErrors();
     for (const std::string bad : {R"({})", R"({"gold":-1000000})"}) {
         json value = m_Good["XMainData.vl"];
-        if (bad == "{}") value = json::object();
-        else value["gold"] = -1000000;
+        if (bad == "{}")
+            value = json::object();
+        else
+            value["gold"] = -1000000;
         WriteSave("XMainData.vl", value.dump());
         ASSERT_TRUE(LoadShippedTables());
         StartData();
