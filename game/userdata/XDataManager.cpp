@@ -129,8 +129,11 @@ void XDataManager::Init(XGameManager* userDataLogic, const std::string& dataDir)
     VLEventManager::SP()->AddEvent(VLDirector::Application_EnterBackground,
                                    VLEventHandler(this, &XDataManager::OnEnterBackground), this);
     eng::LifecycleListener listener;
+    // Going to the background hands every change to the writer at once without waiting for the
+    // disk (the writer is done within milliseconds; a minimised window must not stall on fsync);
+    // quitting waits for the disk.
     listener.onPause = [this](bool paused) {
-        if (paused) FlushAll();
+        if (paused) HandOverAll();
     };
     // A game that ends with progress not on the disk says so in its exit code.
     listener.onQuit = [this] {
@@ -158,7 +161,12 @@ void XDataManager::SaveData(XUserData userData) {
     m_Writer->SaveData(std::move(userData));
 }
 
-void XDataManager::OnEnterBackground(const std::string&, const VLArgs&) { FlushAll(); }
+void XDataManager::OnEnterBackground(const std::string&, const VLArgs&) { HandOverAll(); }
+
+void XDataManager::HandOverAll() {
+    auto handlers = m_FlushHandlers;
+    for (auto& [id, fn] : handlers) fn();
+}
 
 // The writer keeps failed writes and retries them; the player hears once per spell of failures.
 void XDataManager::WatchWriter(float) {
@@ -171,8 +179,7 @@ void XDataManager::WatchWriter(float) {
 
 bool XDataManager::FlushAll() {
     if (!m_Writer) return true;
-    auto handlers = m_FlushHandlers;
-    for (auto& [id, fn] : handlers) fn();
+    HandOverAll();
     bool ok = m_Writer->Flush(XSaveSettings::FlushTimeout());
     if (!ok) eng::Log::Error("[ERROR] not every save reached the disk (a write failed or took too long)");
     return ok;

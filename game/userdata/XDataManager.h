@@ -50,6 +50,8 @@ public:
     // Hands every dirty record to the writer now and waits for the writes, at most the
     // configured bound. False when something could not be written in time.
     bool FlushAll();
+    // Hands every dirty record to the writer now, without waiting for the disk.
+    void HandOverAll();
     XUserDataThread* Writer() const { return m_Writer.get(); }
     const std::string& DataDir() const { return m_DataDir; }
 
