@@ -40,7 +40,7 @@ protected:
 TEST_F(XSpeedHackDetectorTest, SustainedFastClockIsWarnedOncePerSpell) {
     XSpeedHackDetector d;
     Run(d, 60, 1.0);
-    Run(d, 30, 1.1); // jitter within the tolerance
+    Run(d, 30, 1.1);  // jitter within the tolerance
     Run(d, 5.5, 3.0); // one fast window, then normal again
     Run(d, 20, 1.0);
     EXPECT_EQ(m_Warned, 0);
