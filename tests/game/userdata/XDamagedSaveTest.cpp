@@ -102,13 +102,19 @@ protected:
             const json replacements[] = {"text", json::array({1}), json::object({{"a", 1}}), true, 1.5, nullptr};
             changed[at] = replacements[m_Random.Range(0, 6)];
         } else if (kind == 3) { // a value out of range
-            const json values[] = {-1, -1000000, std::numeric_limits<int64_t>::max(), 315506880000LL,
-                                   std::numeric_limits<int64_t>::min(), 424242};
+            const json values[] = {-1,
+                                   -1000000,
+                                   std::numeric_limits<int64_t>::max(),
+                                   315506880000LL,
+                                   std::numeric_limits<int64_t>::min(),
+                                   424242};
             changed[at] = values[m_Random.Range(0, 6)];
         } else if (!at.empty()) { // a member missing
             json& parent = changed[at.parent_pointer()];
-            if (parent.is_object()) parent.erase(at.back());
-            else if (parent.is_array()) parent.erase(static_cast<size_t>(std::stoul(at.back())));
+            if (parent.is_object())
+                parent.erase(at.back());
+            else if (parent.is_array())
+                parent.erase(static_cast<size_t>(std::stoul(at.back())));
         }
         return Cipher(changed.dump());
     }

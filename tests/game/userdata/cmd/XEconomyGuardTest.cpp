@@ -5,6 +5,7 @@
 
 #include "game/userdata/cmd/XCertificateBuyCMD.h"
 #include "game/userdata/rule/XDefine.h"
+#include "game/userdata/rule/XMarketMgr.h"
 #include "game/userdata/rule/XMaterialMgr.h"
 #include "game/userdata/time/XTimeMgr.h"
 
@@ -86,4 +87,22 @@ TEST_F(XEconomyGuardTest, ResearchSpeedUpCostsFiftyGoldOrOneVideo) {
     EXPECT_EQ(Main().Gold(), 0);
     ASSERT_NE(Last(XEvent::CB_BookRDComplete), nullptr);
     EXPECT_EQ(Last(XEvent::CB_BookRDComplete)->GetInt(0), 20101);
+}
+
+TEST_F(XEconomyGuardTest, PaidMarketRefreshKeepsThePricesTheDailyResetClearsThem) {
+    ASSERT_FALSE(Main().MarketSlots().empty());
+    auto slot = Main().MarketSlots().front();
+    slot->SetBuyCount(2); // two bought today: the third costs more
+    slot->SetCoolingTime(XTimeManager::CurTime());
+    SetGold(1000000);
+    Send(XEvent::UD_MarketAllRefresh, VLArgs::Of(int32_t{0}));
+    EXPECT_EQ(Main().Gold(), 1000000 - XMarketMgr::REFRESH_GOLD);
+    EXPECT_EQ(Main().MarketAllRefreshCount(), 1);
+    EXPECT_EQ(slot->CoolingTime(), -1) << "the slot is offered again";
+    EXPECT_EQ(slot->BuyCount(), 2) << "a paid refresh keeps today's prices";
+
+    Advance(86400);
+    XTimeMgr::SP()->timer(0);
+    EXPECT_EQ(slot->BuyCount(), 0);
+    EXPECT_EQ(Main().MarketAllRefreshCount(), 0);
 }
