@@ -114,9 +114,15 @@ void Log::Init(Level level, const std::string& filePath) {
 
 void Log::SetLevel(Level level) { Logger()->set_level(ToSpd(level)); }
 
-void Log::Write(Level level, std::string_view text) {
+void Log::Write(Level level, std::string_view text) { Write(level, text, {}); }
+
+void Log::Write(Level level, std::string_view text, std::string_view place) {
     if (level == Level::Off) return;
-    Logger()->log(ToSpd(level), "{}", text);
+    if (place.empty()) {
+        Logger()->log(ToSpd(level), "{}", text);
+    } else {
+        Logger()->log(ToSpd(level), "{} ({})", text, place);
+    }
     std::map<int, Listener> listeners;
     {
         std::lock_guard lock(g_Mutex);

@@ -1,5 +1,7 @@
 #include "framework/config/VLTableParser.h"
 
+#include "engine/core/Error.h"
+
 #include <nlohmann/json.hpp>
 
 bool VLTableParser::ForEachElement(const VLTextAsset& text, const std::function<void(int, const VLJsonNode&)>& each) {
@@ -9,12 +11,10 @@ bool VLTableParser::ForEachElement(const VLTextAsset& text, const std::function<
     } catch (const nlohmann::json::exception& e) {
         // e.what() carries the byte position of the fault, which is what an author needs. Not
         // only parse errors: a number too large for a double ("1E400") is an out_of_range error.
-        VLCfgLog::Error(fmt::format("[ERROR] [{}] table text is not valid JSON: {}", text.Name(), e.what()));
-        return false;
+        return eng::FailSoft(false, "[{}] table text is not valid JSON: {}", text.Name(), e.what());
     }
     if (!doc.is_array()) {
-        VLCfgLog::Error(fmt::format("[ERROR] [{}] table text is not a JSON array of records", text.Name()));
-        return false;
+        return eng::FailSoft(false, "[{}] table text is not a JSON array of records", text.Name());
     }
     for (size_t i = 0; i < doc.size(); ++i) each(static_cast<int>(i + 1), VLJsonNode(&doc[i]));
     return true;

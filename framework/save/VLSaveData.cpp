@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/save/VLEncrypt.h"
 
@@ -124,14 +125,13 @@ std::string VLSaveData::KeepCorrupt(const std::string& name) {
     std::string target = fmt::format("{}.corrupt-{}", name, stamp);
     for (int i = 2; m_Fs->Exists(PathOf(target)); ++i) target = fmt::format("{}.corrupt-{}-{}", name, stamp, i);
     if (int rc = m_Fs->Rename(PathOf(name), PathOf(target))) {
-        eng::Log::Error("[ERROR] cannot move the unreadable save {} aside: {}", PathOf(name), ErrText(rc));
+        eng::ErrorLog("cannot move the unreadable save {} aside: {}", PathOf(name), ErrText(rc));
         std::vector<uint8_t> bytes;
         if (m_Fs->ReadAll(PathOf(name), bytes) != 0) return "";
         try {
             WriteBytes(target, bytes);
         } catch (const VLSaveError& e) {
-            eng::Log::Error("[ERROR] cannot copy the unreadable save {} aside either: {}", PathOf(name), e.what());
-            return "";
+            return eng::FailSoft("", "cannot copy the unreadable save {} aside either: {}", PathOf(name), e.what());
         }
         return target;
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineHost.h"
@@ -15,8 +16,13 @@
 #include "game/launch/AppLoad.h"
 #include "game/room/XGameManager.h"
 #include "game/room/spawn/XMonsterRandom.h"
+#include "game/tour/XScreenTour.h"
+#include "game/tour/XTourDemoPlayer.h"
+#include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/ui/startfail/XStartFailPanelCtrl.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/rule/XEconomySetup.h"
+#include "game/userdata/rule/XOfflineSummary.h"
 #include "game/userdata/time/XTimeManager.h"
 
 namespace {
@@ -25,8 +31,7 @@ void SendUI(const char* tag, int id) {
 }
 eng::RoutineHandle StartOnHost(eng::Routine routine) {
     if (VLRoutineManager::SP()) return VLRoutineManager::SP()->StartRoutine(std::move(routine));
-    eng::Log::Error("launch: no routine manager to run the time request on");
-    return {};
+    return eng::FailSoft(eng::RoutineHandle{}, "launch: no routine manager to run the time request on");
 }
 } // namespace
 
@@ -43,8 +48,13 @@ void LaunchBehaviour::Start() { StartOnHost(StartRoutine()); }
 eng::Routine LaunchBehaviour::StartRoutine() {
     AppLoad::LoadResConfig();
     AppLoad::LoadDBConfig();
-    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET))
-        eng::Log::Error("[ERROR] launch: asset {} did not load", LAUNCH_ASSET);
+    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET)) eng::ErrorLog("launch: asset {} did not load", LAUNCH_ASSET);
+    if (XScreenTour::Active()) {
+        // The tour's pictures must not depend on a service or on the day it runs.
+        XTimeManager::SetServerTime(TOUR_CLOCK);
+        onTimeCompleted(true);
+        co_return;
+    }
     co_await XTimeManager::GetTime(&LaunchBehaviour::onTimeCompleted);
 }
 
@@ -59,6 +69,7 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     if (!ok) {
         s_NetworkError = true;
         eng::Log::Warn("launch: no answer from the time service; the player data stays unloaded");
+        XNetErrorPanelCtrl::SetRetryHandler(&LaunchBehaviour::Retry);
         SendUI("VLUIShow", UI_NETWORK_ERROR);
         return;
     }
@@ -76,7 +87,9 @@ void LaunchBehaviour::BringUpPlayerData() {
     try {
         XEconomySetup::Install();
         XDataManager::SP()->Init(XGameManager::SP());
-        XDataManager::SP()->CalculateTimeData();
+        // The away summary reads the saves around the one settlement; it pays nothing itself.
+        XOfflineSummary::Settle([] { XDataManager::SP()->CalculateTimeData(); });
+        if (XScreenTour::Active()) XTourDemoPlayer::Apply();
         XMonsterRandom::SP()->Init();
     } catch (const std::exception& e) {
         // Never a grey screen: the player reads what is wrong and where, and retries or quits.
@@ -84,6 +97,8 @@ void LaunchBehaviour::BringUpPlayerData() {
             XDataManager::SP()->DataDir().empty() ? GameSettings::DataDir() : XDataManager::SP()->DataDir();
         s_StartFailure = fmt::format("{}\n{}\n存档文件夹：{}", START_FAILED_TEXT, e.what(), folder);
         eng::Log::Error("[ERROR] launch: the player data cannot be brought up: {} (data folder {})", e.what(), folder);
+        XStartFailPanelCtrl::SetHandlers([] { return s_StartFailure; }, &LaunchBehaviour::RetryStart,
+                                         EXIT_START_FAILED);
         SendUI("VLUIShow", UI_START_FAILED);
         // A run that ends while the start is still failed (window closed, headless time up)
         // ends with the failure code too, not only one quit from the panel.
@@ -104,5 +119,6 @@ void LaunchBehaviour::BringUpPlayerData() {
     if (eng::SceneManager::HasScene(MAIN_SCENE)) eng::SceneManager::LoadScene(MAIN_SCENE);
     if (VLAudioManager::Exists()) VLAudioManager::SP()->PlayMusic(MUSIC_MAIN);
     SendUI("VLUIDestory", UI_NETWORK_ERROR);
+    if (XScreenTour::Active()) StartOnHost(XScreenTour::Run());
     eng::Log::Info("launch: clock set, player data ready");
 }

@@ -5,6 +5,7 @@
 // failure panel says why and where, and offers a retry and quitting. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,7 @@ public:
     static constexpr int MUSIC_MAIN = 28001;
     static constexpr int LAUNCH_ASSET = 40001;
     static constexpr const char* MAIN_SCENE = "Main";
+    static constexpr int64_t TOUR_CLOCK = 63716054400; // 2020-01-31 08:00:00 on the game clock
 
     static void onTimeCompleted(bool ok);
     // Asks the time service again (the network-error panel's button).

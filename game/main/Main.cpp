@@ -2,10 +2,12 @@
 // runs the main loop, windowed or headless. Exit codes: 0 done, 1 start-up failure, 2 bad usage,
 // 3 the game ended with progress that could not be saved.
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "game/config/GameSettings.h"
@@ -54,8 +56,13 @@ int main(int argc, char** argv) {
                    "time service URL (default https://127.0.0.1:8443/webserver/owlgrove/time.php)");
     cli.add_option("--time-ca", o.timeCa, "certificate the time service is verified against")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "let a bot tap monsters and collect coins (demos and tests)");
+    cli.add_option("--ads", o.ads, "demo ads in the game, or none")->check(CLI::IsMember({"demo", "none"}));
+    cli.add_option("--tour", o.tourDir,
+                   "write a screenshot of every screen from a demo player into this folder, then quit");
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
+    std::optional<uint64_t> seed;
+    cli.add_option("--seed", seed, "seed every random generator of a new run from this number (replayable runs)");
 
     XPlatformSetup::AddCommandLine(cli);
     XSaveCli::Register(cli);
@@ -73,5 +80,6 @@ int main(int argc, char** argv) {
         if (!o.assetsDir.empty()) eng::Resources::SetRoot(o.assetsDir);
         return XSaveCli::Run(std::cout, std::cerr);
     }
+    if (seed) eng::Random::SetRunSeed(*seed);
     return RunGame(o);
 }

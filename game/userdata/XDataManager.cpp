@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/director/VLDirector.h"
@@ -181,7 +182,7 @@ bool XDataManager::FlushAll() {
     if (!m_Writer) return true;
     HandOverAll();
     bool ok = m_Writer->Flush(XSaveSettings::FlushTimeout());
-    if (!ok) eng::Log::Error("[ERROR] not every save reached the disk (a write failed or took too long)");
+    if (!ok) eng::ErrorLog("not every save reached the disk (a write failed or took too long)");
     return ok;
 }
 

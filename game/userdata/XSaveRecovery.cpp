@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "framework/save/VLSaveData.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XSaveValidator.h"
@@ -62,13 +62,13 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
         if (!po) {
             // Kept aside, so the first-run record's own backup never replaces it.
             std::string kept = backupResult.status == VLSaveData::ReadStatus::Failed ? "" : store.KeepCorrupt(backup);
-            eng::Log::Error("[ERROR] save file {} is missing and its copy {} cannot be used ({}); {}",
-                            store.PathOf(fileName), store.PathOf(backup), reason,
-                            kept.empty() ? "starting anew" : "copy kept as " + store.PathOf(kept) + ", starting anew");
+            eng::ErrorLog("save file {} is missing and its copy {} cannot be used ({}); {}", store.PathOf(fileName),
+                          store.PathOf(backup), reason,
+                          kept.empty() ? "starting anew" : "copy kept as " + store.PathOf(kept) + ", starting anew");
             return Outcome::FirstRun;
         }
-        eng::Log::Error("[ERROR] save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
-                        store.PathOf(backup));
+        eng::ErrorLog("save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
+                      store.PathOf(backup));
         out = po;
         if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
         return Outcome::RestoredFromBackup;
@@ -85,28 +85,27 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
         return Outcome::Loaded;
     }
     std::string kept = store.KeepCorrupt(fileName);
-    eng::Log::Error("[ERROR] save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
-                    kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
+    eng::ErrorLog("save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
+                  kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
 
     std::string backupReason;
     auto backupResult = store.Read(backup);
     if (backupResult.status != VLSaveData::ReadStatus::Missing) {
         if (auto po = Parse<T>(backupResult, backupReason)) {
-            eng::Log::Error("[ERROR] {} restored from its last good copy {}", fileName, store.PathOf(backup));
+            eng::ErrorLog("{} restored from its last good copy {}", fileName, store.PathOf(backup));
             out = po;
             if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
             return Outcome::RestoredFromBackup;
         }
-        eng::Log::Error("[ERROR] the backup {} cannot be used either: {}", store.PathOf(backup), backupReason);
+        eng::ErrorLog("the backup {} cannot be used either: {}", store.PathOf(backup), backupReason);
         // The fresh record will be backed up at the next start; this copy (another key, another
         // version) may still be someone's progress, so it moves aside rather than being replaced.
         if (backupResult.status != VLSaveData::ReadStatus::Failed) {
             std::string keptBackup = store.KeepCorrupt(backup);
-            if (!keptBackup.empty())
-                eng::Log::Error("[ERROR] {} kept as {}", store.PathOf(backup), store.PathOf(keptBackup));
+            if (!keptBackup.empty()) eng::ErrorLog("{} kept as {}", store.PathOf(backup), store.PathOf(keptBackup));
         }
     }
-    eng::Log::Error("[ERROR] {} starts anew", fileName);
+    eng::ErrorLog("{} starts anew", fileName);
     if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, false);
     return Outcome::StartedAnew;
 }

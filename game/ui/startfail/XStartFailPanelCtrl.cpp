@@ -2,7 +2,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/ui/Button.h"
-#include "game/launch/LaunchBehaviour.h"
 
 XStartFailPanelCtrl::XStartFailPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XStartFailPanel::RegisterTemplate();
@@ -10,13 +9,15 @@ XStartFailPanelCtrl::XStartFailPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo
 
 void XStartFailPanelCtrl::created() {
     GetView()->RetryBtn()->AddListener([this] { ClickRetry(); });
-    GetView()->QuitBtn()->AddListener([] { eng::Application::Get().RequestQuit(LaunchBehaviour::EXIT_START_FAILED); });
+    GetView()->QuitBtn()->AddListener([] { eng::Application::Get().RequestQuit(s_QuitExitCode); });
 }
 
-void XStartFailPanelCtrl::showed() { GetView()->SetMessage(LaunchBehaviour::StartFailure()); }
+void XStartFailPanelCtrl::showed() {
+    if (s_Message) GetView()->SetMessage(s_Message());
+}
 
 void XStartFailPanelCtrl::ClickRetry() {
     // Hidden first: a retry that fails again shows the panel anew with the new reason.
     VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIHide, VLArgs::Of(m_uivo.UIID));
-    LaunchBehaviour::RetryStart();
+    if (s_Retry) s_Retry();
 }

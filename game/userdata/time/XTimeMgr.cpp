@@ -17,6 +17,7 @@ void XTimeMgr::Init() {
     XMainUD* ud = XMainDataMgr::MainUD();
     if (!ud) throw std::logic_error("XTimeMgr::Init before the player data is loaded");
     m_NextTime24 = XSaturate::Add(ud->Hour24(), DAY);
+    m_OnlineSavedAt = XUserDataHooks::Now();
     VLSchedule* s = VLSchedule::SP();
     m_Timer = s->AddScheduleTimer(VLLoopHandler(this, &XTimeMgr::timer), this, 1.0f, false);
     m_EducationSchedule = s->AddScheduleTimer(VLLoopHandler(this, &XTimeMgr::education), this,
@@ -72,5 +73,12 @@ void XTimeMgr::timer(float) {
 
     XMarketMgr::OfflineCalculate(now);
     XWorkTaskMgr::OfflineCalculate(now);
+    // The away summary of the next start measures from this second. Saving it once a minute
+    // keeps an idle game (nothing else changing) from looking away for longer than it was.
+    ud->StampOnline(now);
+    if (now - m_OnlineSavedAt >= ONLINE_SAVE_INTERVAL) {
+        m_OnlineSavedAt = now;
+        t_IsSave = true;
+    }
     if (t_IsSave) ud->SaveData();
 }
