@@ -3,10 +3,12 @@
 // price, and the research speed-up's gold minimum and video path.
 #include "game/userdata/cmd/EconomyFixture.h"
 
+#include "game/config/XTeacbookVoCfgMgr.h"
 #include "game/userdata/cmd/XCertificateBuyCMD.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/rule/XMarketMgr.h"
 #include "game/userdata/rule/XMaterialMgr.h"
+#include "game/userdata/rule/XTeacbookMgr.h"
 #include "game/userdata/time/XTimeMgr.h"
 
 class XEconomyGuardTest : public EconomyFixture {
@@ -105,4 +107,14 @@ TEST_F(XEconomyGuardTest, PaidMarketRefreshKeepsThePricesTheDailyResetClearsThem
     XTimeMgr::SP()->timer(0);
     EXPECT_EQ(slot->BuyCount(), 0);
     EXPECT_EQ(Main().MarketAllRefreshCount(), 0);
+}
+
+TEST_F(XEconomyGuardTest, TextbookPrestigeGoesThroughThePrestigeCommandAndRaisesTheSchoolLevel) {
+    Table<XTeacbookVoCfgMgr>(R"([{"id":8001,"name":"a","iconUrl":"B8001","level":1,"formulaID":1,"upgrade":[
+        {"upGold":0,"upPrestige":0,"upFragmentNum":0,"upFragmentID":9102,"prestige":600,"gold":150}]}])");
+    ASSERT_EQ(Main().SchoolLevel(), 0);
+    XTeacbookMgr::AddTeacbook(8001);
+    EXPECT_EQ(Main().Prestige(), 600);
+    EXPECT_EQ(Main().SchoolLevel(), 2) << "600 prestige passes the 100 and 500 thresholds";
+    EXPECT_EQ(Count(XEvent::CB_SchoolLevel), 1);
 }
