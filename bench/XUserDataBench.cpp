@@ -1,5 +1,7 @@
-// The main-thread cost of a save check (serialising a well-played main record) and the writer's
-// cost of encrypting it, plus the start-up cost of decrypting and parsing it back.
+// The main-thread cost of a save check of a well-played main record: before, the record was
+// serialised on the main thread (BM_MainRecordToJson, now the writer's work); now the main thread
+// takes a deep copy and hands it over (BM_MainRecordSnapshot). Also the writer's cost of
+// encrypting it, and the start-up cost of decrypting and parsing it back.
 #include <benchmark/benchmark.h>
 
 #include "framework/save/VLEncrypt.h"
@@ -42,6 +44,13 @@ static void BM_MainRecordToJson(benchmark::State& state) {
     state.counters["json_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_MainRecordToJson);
+
+static void BM_MainRecordSnapshot(benchmark::State& state) {
+    auto po = LatePlayerRecord();
+    XMainUD ud(po);
+    for (auto _ : state) benchmark::DoNotOptimize(ud.Snapshot());
+}
+BENCHMARK(BM_MainRecordSnapshot);
 
 static void BM_MainRecordEncrypt(benchmark::State& state) {
     auto text = XUserDataJson::ToText(*LatePlayerRecord());

@@ -17,6 +17,8 @@
 # replay tests of the normal builds keep it once the fault is mended) and the script exits 1.
 # Prints, per target, the executions per second and the corpus size.
 set -euo pipefail
+# Read whole before it runs: an edit of this file during a long run must not change the run.
+{
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds=30
 jobs=1
@@ -101,3 +103,4 @@ for t in "${targets[@]}"; do
   fi
 done
 exit $status
+}

@@ -8,8 +8,9 @@ bool VLTableParser::ForEachElement(const VLTextAsset& text, const std::function<
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text.Text());
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.what() carries the byte position of the fault, which is what an author needs.
+    } catch (const nlohmann::json::exception& e) {
+        // e.what() carries the byte position of the fault, which is what an author needs. Not
+        // only parse errors: a number too large for a double ("1E400") is an out_of_range error.
         return eng::FailSoft(false, "[{}] table text is not valid JSON: {}", text.Name(), e.what());
     }
     if (!doc.is_array()) {

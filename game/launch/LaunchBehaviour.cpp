@@ -1,5 +1,7 @@
 #include "game/launch/LaunchBehaviour.h"
 
+#include <fmt/format.h>
+
 #include "engine/app/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +12,7 @@
 #include "framework/audio/VLAudioManager.h"
 #include "framework/director/VLRoutineManager.h"
 #include "framework/event/VLEventManager.h"
+#include "game/config/GameSettings.h"
 #include "game/launch/AppLoad.h"
 #include "game/launch/XLaunchScreen.h"
 #include "game/room/XGameManager.h"
@@ -17,6 +20,7 @@
 #include "game/tour/XScreenTour.h"
 #include "game/tour/XTourDemoPlayer.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/ui/startfail/XStartFailPanelCtrl.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/rule/XEconomySetup.h"
 #include "game/userdata/rule/XOfflineSummary.h"
@@ -35,6 +39,9 @@ eng::RoutineHandle StartOnHost(eng::Routine routine) {
 void LaunchBehaviour::ResetState() {
     s_NetworkError = false;
     s_DataReady = false;
+    s_StartFailure.clear();
+    if (s_QuitListener) eng::Application::Get().RemoveLifecycleListener(s_QuitListener);
+    s_QuitListener = 0;
 }
 
 void LaunchBehaviour::Start() { StartOnHost(StartRoutine()); }
@@ -74,12 +81,44 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     }
     // A retry answered after an earlier success must not load the player data twice.
     if (s_DataReady) return;
-    XEconomySetup::Install();
-    XDataManager::SP()->Init(XGameManager::SP());
-    // The away summary reads the saves around the one settlement; it pays nothing itself.
-    XOfflineSummary::Settle([] { XDataManager::SP()->CalculateTimeData(); });
-    if (XScreenTour::Active()) XTourDemoPlayer::Apply();
-    XMonsterRandom::SP()->Init();
+    BringUpPlayerData();
+}
+
+void LaunchBehaviour::RetryStart() {
+    if (s_DataReady || s_StartFailure.empty()) return;
+    BringUpPlayerData();
+}
+
+void LaunchBehaviour::BringUpPlayerData() {
+    try {
+        XEconomySetup::Install();
+        XDataManager::SP()->Init(XGameManager::SP());
+        // The away summary reads the saves around the one settlement; it pays nothing itself.
+        XOfflineSummary::Settle([] { XDataManager::SP()->CalculateTimeData(); });
+        if (XScreenTour::Active()) XTourDemoPlayer::Apply();
+        XMonsterRandom::SP()->Init();
+    } catch (const std::exception& e) {
+        // Never a grey screen: the player reads what is wrong and where, and retries or quits.
+        const std::string folder =
+            XDataManager::SP()->DataDir().empty() ? GameSettings::DataDir() : XDataManager::SP()->DataDir();
+        s_StartFailure = fmt::format("{}\n{}\n存档文件夹：{}", START_FAILED_TEXT, e.what(), folder);
+        eng::Log::Error("[ERROR] launch: the player data cannot be brought up: {} (data folder {})", e.what(), folder);
+        XStartFailPanelCtrl::SetHandlers([] { return s_StartFailure; }, &LaunchBehaviour::RetryStart,
+                                         EXIT_START_FAILED);
+        SendUI("VLUIShow", UI_START_FAILED);
+        // A run that ends while the start is still failed (window closed, headless time up)
+        // ends with the failure code too, not only one quit from the panel.
+        if (!s_QuitListener) {
+            eng::LifecycleListener listener;
+            listener.onQuit = [] {
+                if (!s_StartFailure.empty()) eng::Application::Get().SetFailureExitCode(EXIT_START_FAILED);
+            };
+            s_QuitListener = eng::Application::Get().AddLifecycleListener(std::move(listener));
+        }
+        return;
+    }
+    s_StartFailure.clear();
+    SendUI("VLUIDestory", UI_START_FAILED);
     s_DataReady = true;
     s_NetworkError = false;
     SendUI("VLUIShow", UI_TOAST);

@@ -89,7 +89,7 @@ void XGameManager::Init() {
     m_SpawnItemFly = std::make_shared<XSpawnItemFly>();
     m_GamePopLogic = std::make_shared<XGamePopLogic>();
     CreateRoomFsm();
-    // The anti-cheat package's speed-hack detector has no stand-in in this engine.
+    m_SpeedHackDetector.Start();
 }
 
 void XGameManager::CreateRoomFsm() {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "framework/utility/VLSingleton.h"
+#include "game/room/XSpeedHackDetector.h"
 
 class VLArgs;
 class XClassroomDesk;
@@ -28,6 +29,7 @@ class XTeacher;
 
 class XGameManager : public VLSingleton<XGameManager> {
 public:
+    const XSpeedHackDetector& SpeedHackDetector() const { return m_SpeedHackDetector; }
     static constexpr int FURNITURE_NUM = 25;
     static constexpr int TEACHER_NUM = 4;
     static constexpr int MUSIC_NORMAL = 28001;
@@ -103,6 +105,7 @@ private:
     std::shared_ptr<XSpawnGold> m_SpawnGold;
     std::shared_ptr<XSpawnItemFly> m_SpawnItemFly;
     std::shared_ptr<XGamePopLogic> m_GamePopLogic;
+    XSpeedHackDetector m_SpeedHackDetector;
     bool m_IsDelayRefreshPathGraph = false;
     bool m_IsInit = false;
     bool m_Listening = false;

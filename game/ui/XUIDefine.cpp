@@ -32,6 +32,7 @@
 #include "game/ui/small/XSetupPanelCtrl.h"
 #include "game/ui/small/XTokenInfoPanelCtrl.h"
 #include "game/ui/small/XTokenPopPanelCtrl.h"
+#include "game/ui/startfail/XStartFailPanelCtrl.h"
 #include "game/ui/video/XRewardedVideoPanelCtrl.h"
 
 namespace {
@@ -69,6 +70,7 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::SchoolLevelPanel, Make<XSchoolLevelPanelCtrl>()},
         {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},
         {XUIDefine::RewardPanel, Make<XRewardPanelCtrl>()},
+        {XUIDefine::StartFailPanel, Make<XStartFailPanelCtrl>()},
     };
     return rows;
 }

@@ -37,6 +37,7 @@ public:
     static constexpr int32_t SchoolLevelPanel = 50027;
     static constexpr int32_t RewardedVideoPanel = 50028;
     static constexpr int32_t RewardPanel = 50029;
+    static constexpr int32_t StartFailPanel = 50030;
     // What a player sees when a button or a room piece asks for a screen that is not built yet.
     static constexpr const char* COMING_SOON = "即将开放";
 

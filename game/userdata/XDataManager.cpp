@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -101,22 +102,27 @@ void XDataManager::Init(XGameManager* userDataLogic, const std::string& dataDir)
     }
     m_DataDir = dataDir;
 
+    // A start-up that stopped on a save it could not read is taken up again where it stopped
+    // (the player's retry): what already ran is not run twice.
+    const bool resumed = m_Writer != nullptr;
+
     // 1-2: the logic, the device id and the writer thread.
     Main = userDataLogic;
-    DeviceID = XUserDataHooks::DeviceID ? XUserDataHooks::DeviceID() : LocalDeviceID(dataDir);
-    m_Writer = std::make_unique<XUserDataThread>(VLSaveData::SP());
-    m_Writer->Start();
+    if (!resumed) {
+        DeviceID = XUserDataHooks::DeviceID ? XUserDataHooks::DeviceID() : LocalDeviceID(dataDir);
+        m_Writer = std::make_unique<XUserDataThread>(VLSaveData::SP());
+        m_Writer->Start();
 
-    // 3: the command table.
-    initCommand();
+        // 3: the command table.
+        initCommand();
 
-    // 4: the save store, cleared of writes a killed process left unfinished, then the records.
-    VLSaveData::SP()->Init(dataDir, XSaveSettings::Key());
-    VLSaveData::SP()->CleanTemporaryFiles();
-    XMainDataMgr::SP()->Init();
-    XRoomDataMgr::SP()->Init();
-    XTaskDataMgr::SP()->Init();
-    XRandomDataMgr::SP()->Init();
+        // 4: the save store, cleared of writes a killed process left unfinished, then the records.
+        VLSaveData::SP()->Init(dataDir, XSaveSettings::Key());
+        VLSaveData::SP()->CleanTemporaryFiles();
+    }
+    static void (*const loaders[])() = {[] { XMainDataMgr::SP()->Init(); }, [] { XRoomDataMgr::SP()->Init(); },
+                                        [] { XTaskDataMgr::SP()->Init(); }, [] { XRandomDataMgr::SP()->Init(); }};
+    for (; m_RecordsLoaded < static_cast<int>(std::size(loaders)); ++m_RecordsLoaded) loaders[m_RecordsLoaded]();
 
     // Pending saves reach the disk before the game is suspended or ends: on the director's
     // background tag, and straight from the application (pause, quit, and SIGTERM and SIGINT,
@@ -124,8 +130,11 @@ void XDataManager::Init(XGameManager* userDataLogic, const std::string& dataDir)
     VLEventManager::SP()->AddEvent(VLDirector::Application_EnterBackground,
                                    VLEventHandler(this, &XDataManager::OnEnterBackground), this);
     eng::LifecycleListener listener;
+    // Going to the background hands every change to the writer at once without waiting for the
+    // disk (the writer is done within milliseconds; a minimised window must not stall on fsync);
+    // quitting waits for the disk.
     listener.onPause = [this](bool paused) {
-        if (paused) FlushAll();
+        if (paused) HandOverAll();
     };
     // A game that ends with progress not on the disk says so in its exit code.
     listener.onQuit = [this] {
@@ -153,7 +162,12 @@ void XDataManager::SaveData(XUserData userData) {
     m_Writer->SaveData(std::move(userData));
 }
 
-void XDataManager::OnEnterBackground(const std::string&, const VLArgs&) { FlushAll(); }
+void XDataManager::OnEnterBackground(const std::string&, const VLArgs&) { HandOverAll(); }
+
+void XDataManager::HandOverAll() {
+    auto handlers = m_FlushHandlers;
+    for (auto& [id, fn] : handlers) fn();
+}
 
 // The writer keeps failed writes and retries them; the player hears once per spell of failures.
 void XDataManager::WatchWriter(float) {
@@ -166,8 +180,7 @@ void XDataManager::WatchWriter(float) {
 
 bool XDataManager::FlushAll() {
     if (!m_Writer) return true;
-    auto handlers = m_FlushHandlers;
-    for (auto& [id, fn] : handlers) fn();
+    HandOverAll();
     bool ok = m_Writer->Flush(XSaveSettings::FlushTimeout());
     if (!ok) eng::ErrorLog("not every save reached the disk (a write failed or took too long)");
     return ok;

@@ -39,7 +39,8 @@ public:
     static inline std::string DeviceID;
 
     // Start-up, once, from the launch callback. Throws XDataFolderInUse when another process
-    // uses the data folder and std::runtime_error when the folder cannot be made.
+    // uses the data folder and std::runtime_error when the folder cannot be made or a save cannot
+    // be read; calling it again after such a failure resumes with the record that failed.
     void Init(XGameManager* userDataLogic);
     // Init against a given folder (the setting's folder is the default).
     void Init(XGameManager* userDataLogic, const std::string& dataDir);
@@ -49,6 +50,8 @@ public:
     // Hands every dirty record to the writer now and waits for the writes, at most the
     // configured bound. False when something could not be written in time.
     bool FlushAll();
+    // Hands every dirty record to the writer now, without waiting for the disk.
+    void HandOverAll();
     XUserDataThread* Writer() const { return m_Writer.get(); }
     const std::string& DataDir() const { return m_DataDir; }
 
@@ -78,4 +81,5 @@ private:
     int m_NextFlushId = 1;
     int m_LifecycleId = 0;
     bool m_ToldSaveFailure = false;
+    int m_RecordsLoaded = 0; // how many of the four records are up (a retried start resumes there)
 };

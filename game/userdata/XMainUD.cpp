@@ -155,8 +155,25 @@ void XMainUD::SetAdditionalTime(int64_t value) {
 }
 
 void XMainUD::ThreadSaveData() {
-    XDataManager::SP()->SaveData({FILE_NAME, XUserDataJson::ToText(*m_Po)});
+    // The main thread only copies; the writer serialises the copy.
+    std::shared_ptr<const XMainPo> snapshot = Snapshot();
+    XDataManager::SP()->SaveData({FILE_NAME, {}, [snapshot] { return XUserDataJson::ToText(*snapshot); }});
     m_IsDirty = false;
+}
+
+std::shared_ptr<XMainPo> XMainUD::Snapshot() const {
+    // Every nested record is copied too: the main thread goes on changing the originals.
+    auto copy = std::make_shared<XMainPo>(*m_Po);
+    auto own = [](auto& p) { p = std::make_shared<typename std::decay_t<decltype(p)>::element_type>(*p); };
+    own(copy->m_GlobalAttributes);
+    for (auto& [k, v] : copy->m_Teachers) own(v);
+    for (auto& [k, v] : copy->m_Monsters) own(v);
+    for (auto& [k, v] : copy->m_Teacbooks) own(v);
+    for (auto& [k, v] : copy->m_BookRD) own(v);
+    for (auto& v : copy->m_Tokens) own(v);
+    for (auto& v : copy->m_Materials) own(v);
+    for (auto& v : copy->m_MarketSlots) own(v);
+    return copy;
 }
 
 std::shared_ptr<XMonsterPo> XMainUD::GetMonsterPo(int32_t monsterID) const { return Find(m_Po->Monsters(), monsterID); }

@@ -45,7 +45,10 @@ public:
 
     void SaveData() { m_IsDirty = true; }
     // Serialises the record now and hands it to the writer; clears the dirty flag.
+    // Hands the writer a private deep copy of the record, serialised on the writer thread.
     void ThreadSaveData();
+    // A deep copy of the record that shares nothing with it (safe to read on another thread).
+    std::shared_ptr<XMainPo> Snapshot() const;
 
     int64_t Gold() const { return m_Po->Gold(); }
     int64_t Prestige() const { return m_Po->Prestige(); }

@@ -107,6 +107,10 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
             XUserData item = std::move(s->writing.front());
             s->writing.pop_front();
             try {
+                if (item.MakeData) {
+                    item.Data = item.MakeData();
+                    item.MakeData = nullptr; // a retry writes the same text
+                }
                 s->write(item);
                 if (lastError.erase(item.FileName)) eng::Log::Info("saving {} works again", item.FileName);
                 std::lock_guard<std::mutex> lk(s->lock);

@@ -129,11 +129,15 @@ TEST_F(XDataManagerTest, PendingChangesReachTheDiskOnBackgroundAndQuit) {
     StartData();
     XMainDataMgr::MainUD()->CalculateGold(2);
     VLEventManager::SP()->ExecuteEvent(VLDirector::Application_EnterBackground, VLArgs());
+    // Handed to the writer at once (no frame runs a save check here); the main thread does not
+    // wait for the disk, the test does.
+    ASSERT_TRUE(Flush());
     EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), 2) << "the director's background tag flushes";
     XMainDataMgr::MainUD()->CalculateGold(-2);
     XMainDataMgr::MainUD()->CalculateGold(5);
     XRoomDataMgr::RoomUD()->FurnitureAddGold(10101, 9); // no frame ran: both only dirty
     eng::Application::Get().NotifyPause(true);
+    ASSERT_TRUE(Flush());
     EXPECT_EQ(ReadRecord<XMainPo>("XMainData.vl").Gold(), 5);
     EXPECT_EQ(ReadRecord<XRoomPo>("XRoomData.vl").Furnitures().at("10101")->Gold(), 9);
 

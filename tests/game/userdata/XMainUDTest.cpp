@@ -170,3 +170,33 @@ TEST_F(XRandomDataMgrTest, GaussianDrawsMoveTheSavedStateReproducibly) {
     random.RandomTeacherPo().SetRandomState(state);
     EXPECT_EQ(random.GetTeacherRandomWeightGaussian(10.0f), a);
 }
+
+// The writer serialises a snapshot while the main thread goes on: nothing may be shared.
+TEST(XMainUDSnapshotTest, SnapshotSharesNothingWithTheRecordAndWritesTheSameText) {
+    auto po = std::make_shared<XMainPo>();
+    XMainUD ud(po);
+    ud.CalculateGold(5);
+    auto teacher = std::make_shared<XTeacherPo>();
+    teacher->SetTeacherID(20001);
+    teacher->SetFragment(3);
+    ud.AddTeacher(teacher);
+    ud.AddMonster(10001);
+    auto material = std::make_shared<XMaterialPo>();
+    material->SetMaterialID(9003);
+    material->SetQuantity(2);
+    ud.AddMaterial(material);
+    ud.AddFurniture(10101001);
+
+    auto snapshot = ud.Snapshot();
+    const std::string before = XUserDataJson::ToText(*po);
+    EXPECT_EQ(XUserDataJson::ToText(*snapshot), before);
+
+    teacher->SetFragment(99);
+    ud.GetMonsterPo(10001)->SetTokenNum(7);
+    material->SetQuantity(50);
+    po->GlobalAttributes()->SetFurnitureIncomeBuff(12);
+    ud.CalculateGold(100);
+    ud.AddFurniture(10101002);
+    EXPECT_EQ(XUserDataJson::ToText(*snapshot), before) << "the copy keeps the moment of the save check";
+    EXPECT_NE(XUserDataJson::ToText(*po), before);
+}

@@ -96,6 +96,11 @@ TEST_F(XSaveValidatorTest, WellFormedButWrongRecordsAreRefusedWithTheMemberNamed
         {"XMainData.vl", "negative material quantity", [](json& j) { j["materials"][0]["quantity"] = -1; }, "quantity"},
         {"XMainData.vl", "huge device id", [](json& j) { j["uuid"] = std::string(100000, 'u'); }, "device id"},
         {"XMainData.vl", "the room record in the main file", [room](json& j) { j = room; }, ""},
+        {"XMainData.vl", "research key that is not a number",
+         [](json& j) {
+             j["bookRD"]["desk"] = {{"rdItems", json::array({9003})}, {"rdType", 1}};
+         },
+         "office desk"},
         {"XRoomData.vl", "negative desk gold", [](json& j) { j["furnitures"]["10101"]["gold"] = -9; }, "gold"},
         {"XRoomData.vl", "missing slot", [](json& j) { j["furnitures"].erase("20301"); }, "20301"},
         {"XRoomData.vl", "furniture of another slot",
@@ -127,6 +132,8 @@ TEST_F(XSaveValidatorTest, WellFormedButWrongRecordsAreRefusedWithTheMemberNamed
              j["randomTeacherPo"]["randomState"] = {{"s0", 0}, {"s1", 0}, {"s2", 0}, {"s3", 0}};
          },
          "all zero"},
+        {"XRDData.vl", "lottery level that is not a number",
+         [](json& j) { j["randomTeacherPo"]["teacherLevels"]["x"] = json::array(); }, "not a level"},
         {"XRDData.vl", "missing random record", [](json& j) { j.erase("randomTeacherPo"); }, "randomTeacherPo"},
     };
     for (const auto& c : cases) {
