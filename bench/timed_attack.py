@@ -10,7 +10,8 @@
                                   print the service's resident memory and its peak
 
 Prints key=value lines; never fails on slow answers (they are the figures). ATTACK_REQUESTS
-(default 20) and ATTACK_TIMEOUT (seconds, default 30) bound the normal requests."""
+(default 20) and ATTACK_TIMEOUT (seconds, default 30) bound the normal requests,
+ATTACK_CONNECT_TIMEOUT (seconds, default 5) each idle connection's set-up."""
 import socket
 import ssl
 import subprocess
@@ -52,11 +53,12 @@ def idle(host, port, ca, count, kind):
     held = []
     refused = 0
     t0 = time.monotonic()
+    connect_timeout = float(os.environ.get("ATTACK_CONNECT_TIMEOUT", "5"))
     for i in range(count):
         try:
             s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
             s.bind((SOURCES[i % len(SOURCES)], 0))
-            s.settimeout(5)
+            s.settimeout(connect_timeout)
             s.connect((host, port))
             if kind == "tls":
                 s = context(ca).wrap_socket(s, server_hostname=host)

@@ -43,6 +43,11 @@ eng::Routine XTimeManager::GetTime(std::function<void(bool)> callback) {
     bool ok = false;
     if (!result.ok) {
         eng::Log::Warn("time service {}: {}", options.url, result.error);
+        // Nothing answered on this machine: the local service is not running, so say what starts it.
+        if (result.status == 0 && eng::HttpRequest::UsesNoProxy(options.url) &&
+            eng::HttpRequest::CheckUrl(options.url).empty())
+            eng::Log::Warn("the local time service is not answering: scripts/play.sh starts it with the game, or run "
+                           "monsterschool-timed --listen HOST:PORT --cert FILE --key FILE (see README)");
     } else {
         std::string why;
         auto seconds = ParseBody(result.body, XDefine::Key(), &why);
