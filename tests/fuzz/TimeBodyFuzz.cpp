@@ -1,3 +1,4 @@
+// fuzz-link: msgame
 // The time service's answer as the game reads it. The first byte picks what the rest is: the
 // body as it came over the wire, or a text that is encrypted first so that the field parser
 // behind the cipher is reached too. An accepted answer must be a real date that reads back the

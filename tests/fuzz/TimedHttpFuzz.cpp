@@ -1,3 +1,4 @@
+// fuzz-link: mstimed
 // What a client sends the time service, fed the way sockets deliver it: in pieces whose sizes
 // come from the first bytes. Whatever arrives, the service holds no more than its stated bound
 // for an unfinished request, answers with whole HTTP/1.1 replies, and never loops without
