@@ -8,6 +8,10 @@
 #include "framework/save/VLEncrypt.h"
 #include "game/userdata/time/XTimeManager.h"
 
+#ifndef MS_BUILD_DATE
+#error "MS_BUILD_DATE (YYYY-MM-DD) comes from game/CMakeLists.txt"
+#endif
+
 namespace {
 
 // Days from 0001-01-01 to the given civil date (Howard Hinnant's days_from_civil, shifted).
