@@ -9,7 +9,8 @@
 # wrk and nginx come from Debian and are installed here (not by the player's setup). The
 # service and nginx are pinned to one core (the same one, run in turn), wrk to two others.
 # Environment: DURATION (s per run, default 5), ROUNDS (interleaved runs each, default 3),
-# CONNS (keep-alive connections, default 50), IDLE (idle connections, default 1000).
+# CONNS (keep-alive connections, default 50), IDLE (idle connections, default 1000), FLOOD_MB
+# (default 50), SERVER_CPU and LOAD_CPUS (default 0 and 1,2).
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 short=0
@@ -44,9 +45,13 @@ NGINX="$(command -v nginx || echo /usr/sbin/nginx)"
 
 cores=$(nproc)
 if [ "$cores" -ge 3 ]; then srv_cpu=0; load_cpu="1,2"; else srv_cpu=0; load_cpu="0-$((cores - 1))"; fi
+srv_cpu="${SERVER_CPU:-$srv_cpu}"; load_cpu="${LOAD_CPUS:-$load_cpu}"
 # Prefixes, not functions: a backgrounded function would leave $! naming a subshell.
 SRV=(); LOAD=()
 if command -v taskset >/dev/null; then SRV=(taskset -c "$srv_cpu"); LOAD=(taskset -c "$load_cpu"); fi
+# On a busy machine the tail latency is mostly the scheduler's; as root, both servers and wrk
+# get the same raised priority so that the comparison stays fair and the figures less noisy.
+if [ "$(id -u)" -eq 0 ]; then SRV=(nice -n -15 "${SRV[@]}"); LOAD=(nice -n -15 "${LOAD[@]}"); fi
 
 work="$(mktemp -d /tmp/timed-load.XXXXXX)"
 chmod 755 "$work" # nginx workers run as another user and read the answer file here
@@ -100,7 +105,7 @@ EOF
   wait_port "$1"
 }
 
-# One wrk run; prints "rps p50_ms p99_ms".
+# One wrk run; prints "rps p50_ms p99_ms p90_ms".
 run_wrk() { # port connections
   "${LOAD[@]}" wrk -t2 -c"$2" -d"${DURATION}s" --latency --timeout 5s "https://127.0.0.1:$1/webserver/owlgrove/time.php" \
     >"$work/wrk.out" 2>&1
@@ -108,8 +113,9 @@ run_wrk() { # port connections
     function ms(v) { if (v ~ /us$/) return v / 1000; if (v ~ /ms$/) return v + 0; if (v ~ /s$/) return v * 1000; return v }
     /Requests\/sec/ { rps = $2 }
     $1 == "50%" { p50 = ms($2) }
+    $1 == "90%" { p90 = ms($2) }
     $1 == "99%" { p99 = ms($2) }
-    END { printf "%.0f %.3f %.3f\n", rps, p50, p99 }' "$work/wrk.out"
+    END { printf "%.0f %.3f %.3f %.3f\n", rps, p50, p99, p90 }' "$work/wrk.out"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print 0; else print v[int((NR + 1) / 2)] }'; }
@@ -134,11 +140,13 @@ for load in "$CONNS" 4; do
     [ $nginx_ok = 1 ] && run_wrk "$nport" "$load" >>"$work/n.txt"
   done
   t_rps=$(cut -d' ' -f1 "$work/t.txt" | median); t_p50=$(cut -d' ' -f2 "$work/t.txt" | median); t_p99=$(cut -d' ' -f3 "$work/t.txt" | median)
+  t_p90=$(cut -d' ' -f4 "$work/t.txt" | median)
   echo "  $load connections:"
-  echo "    service: ${t_rps} requests/s on one core, p50 ${t_p50} ms, p99 ${t_p99} ms"
+  echo "    service: ${t_rps} requests/s on one core, p50 ${t_p50} ms, p90 ${t_p90} ms, p99 ${t_p99} ms"
   if [ $nginx_ok = 1 ]; then
     n_rps=$(cut -d' ' -f1 "$work/n.txt" | median); n_p50=$(cut -d' ' -f2 "$work/n.txt" | median); n_p99=$(cut -d' ' -f3 "$work/n.txt" | median)
-    echo "    nginx:   ${n_rps} requests/s on one core, p50 ${n_p50} ms, p99 ${n_p99} ms"
+    n_p90=$(cut -d' ' -f4 "$work/n.txt" | median)
+    echo "    nginx:   ${n_rps} requests/s on one core, p50 ${n_p50} ms, p90 ${n_p90} ms, p99 ${n_p99} ms"
     awk -v a="$t_rps" -v b="$n_rps" 'BEGIN { if (b > 0) printf "    ratio:   %.2f of nginx\n", a / b }'
   fi
 done
