@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,7 @@ public:
         eng::Settings::Clear();
         GameSettings::RegisterDefaults();
         XSaveSettings::RegisterDefaults();
+        for (const auto& [key, value] : m_Settings) eng::Settings::Set(key, value);
         eng::InputSimulator::Reset();
         XGameBootOptions o;
         o.headless = true;
@@ -87,6 +89,19 @@ public:
         return pred();
     }
 
+    // Steps frames until the predicate holds, giving other threads a moment between frames: work
+    // handed over from a worker thread arrives in real time, and a headless frame that draws
+    // nothing takes microseconds. Bounded by wall-clock time.
+    bool RunUntilHandedOver(const std::function<bool()>& pred, double maxWallSeconds = 5.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxWallSeconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            eng::Application::Get().RunFrame(DT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     // Only queues the press (next frame) and the release with its click (the frame after) at a
     // world position, through the main camera; the test steps those frames itself.
     static void QueueTapWorld(eng::Vec3 world) {
@@ -94,6 +109,9 @@ public:
         ASSERT_NE(cam, nullptr);
         eng::InputSimulator::Tap(cam->View().WorldToPointer({world.x, world.y}));
     }
+
+    // A setting for every later Start (after the defaults, before the boot).
+    void SetSetting(const std::string& key, const std::string& value) { m_Settings[key] = value; }
 
     void Stop() {
         if (!m_Running) return;
@@ -107,6 +125,7 @@ public:
 
 private:
     std::string m_DataDir, m_Url, m_Ca;
+    std::map<std::string, std::string> m_Settings;
     bool m_Running = false;
 };
 
