@@ -23,12 +23,20 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
+  # One line per package here; apt's own progress goes to the log.
+  log="${XDG_CACHE_HOME:-$HOME/.cache}/monsterschool/setup-apt.log"
+  mkdir -p "$(dirname "$log")"
+  : >"$log"
+  for p in "${missing[@]}"; do echo "setup: installing $p"; done
   SUDO=""
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ! { $SUDO apt-get update -qq && $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >>"$log" 2>&1; then
+    echo "setup: apt-get could not install the packages above; the last lines of $log:" >&2
+    tail -n 15 "$log" >&2
+    exit 1
+  fi
+  echo "setup: installed ${#missing[@]} package(s) (apt's output: $log)"
 else
   echo "setup: all packages present"
 fi

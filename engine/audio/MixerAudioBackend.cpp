@@ -1,5 +1,7 @@
 #include "engine/audio/MixerAudioBackend.h"
 
+#include "engine/audio/QuietAlsa.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -24,6 +26,7 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
 } // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+    QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("no audio subsystem ({}); sound is off", SDL_GetError());
         return nullptr;

@@ -2,10 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SingletonRegistry.h"
@@ -156,8 +158,16 @@ TEST_F(XTimeManagerTest, GetTimeAgainstTheRealService) {
         EXPECT_EQ(Request(base + XDefine::TIME_PATH, other.cert), 0) << "untrusted certificate";
         EXPECT_EQ(XTimeManager::ServerTime(), 0);
     }
+    std::vector<std::string> warnings;
+    int listener = eng::Log::AddListener([&](eng::Log::Level level, const std::string& line) {
+        if (level == eng::Log::Level::Warn) warnings.push_back(line);
+    });
     EXPECT_EQ(Request("https://127.0.0.1:" + std::to_string(port) + XDefine::TIME_PATH, cert.cert), 0)
         << "nothing listening";
+    eng::Log::RemoveListener(listener);
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+        return w.find("scripts/play.sh") != std::string::npos;
+    })) << "a missing local service is named, with what starts it";
     EXPECT_EQ(Request("http://time.example.org/webserver/owlgrove/time.php", ""), 0) << "plain http off loopback";
     EXPECT_EQ(XTimeManager::ServerTime(), 0);
 }

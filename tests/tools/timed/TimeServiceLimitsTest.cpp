@@ -112,7 +112,9 @@ TEST(TimeServiceLimitsTest, IdleConnectionsDoNotStarveARealRequest) {
     double ms = TimedFetch(svc.Port(), cert.cert);
     EXPECT_GE(ms, 0.0);
     EXPECT_LT(ms, 3000.0);
-    EXPECT_EQ(svc.Service().Stats().open, 400u) << "the idle ones are still held, none was dropped";
+    // The request's own connection goes once the service has seen its close.
+    EXPECT_TRUE(WaitFor([&] { return svc.Service().Stats().open == 400; }))
+        << "the idle ones are still held, none was dropped: " << svc.Service().Stats().open;
 }
 
 TEST(TimeServiceLimitsTest, ConnectionsAreBoundedPerClientAndInTotal) {
