@@ -5,7 +5,6 @@
 // ENG_ASSERT logs the same way and stops a debug build there; a release build carries on.
 #pragma once
 
-#include <source_location>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -14,18 +13,29 @@
 
 namespace eng {
 
+// Where a line of code is: file and line, filled in at the call site. The compilers' builtins
+// rather than std::source_location, which clang 14 (the fuzz build) cannot provide with GCC's
+// standard library.
+struct CodePlace {
+    const char* file = "";
+    int line = 0;
+    static constexpr CodePlace Here(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
+
 // A format string that also remembers where it was written.
 template <typename... Args> struct PlacedFormat {
     template <typename S>
-    consteval PlacedFormat(const S& text, std::source_location where = std::source_location::current())
-        : format(text), place(where) {}
+    consteval PlacedFormat(const S& text, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+        : format(text), place{file, line} {}
     fmt::format_string<Args...> format;
-    std::source_location place;
+    CodePlace place;
 };
 
 namespace detail {
-void WriteError(std::string_view text, const std::source_location& place);
-[[noreturn]] void AssertFailed(std::string_view text, const std::source_location& place);
+void WriteError(std::string_view text, const CodePlace& place);
+[[noreturn]] void AssertFailed(std::string_view text, const CodePlace& place);
 } // namespace detail
 
 template <typename... Args> void ErrorLog(PlacedFormat<std::type_identity_t<Args>...> f, Args&&... args) {
@@ -51,8 +61,8 @@ inline constexpr bool ASSERTS_STOP = true;
     do {                                                                                                               \
         if (!(cond)) {                                                                                                 \
             if constexpr (::eng::ASSERTS_STOP)                                                                         \
-                ::eng::detail::AssertFailed("assertion failed: " #cond ": " message, std::source_location::current()); \
+                ::eng::detail::AssertFailed("assertion failed: " #cond ": " message, ::eng::CodePlace::Here());        \
             else                                                                                                       \
-                ::eng::detail::WriteError("assertion failed: " #cond ": " message, std::source_location::current());   \
+                ::eng::detail::WriteError("assertion failed: " #cond ": " message, ::eng::CodePlace::Here());          \
         }                                                                                                              \
     } while (0)
