@@ -13,6 +13,7 @@
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
+#include "game/ui/teaching/XTeachingPanelCtrl.h"
 #include "game/ui/video/XRewardedVideoPanelCtrl.h"
 
 namespace {
@@ -30,6 +31,7 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
         {XUIDefine::FurniturePanel, Make<XFurniturePanelCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
+        {XUIDefine::TeachingPanel, Make<XTeachingPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
         {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},
     };

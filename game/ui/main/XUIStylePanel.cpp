@@ -347,7 +347,6 @@ std::vector<XToggleTab*> XUIStylePanel::PillTabs(GameObject* parent, const std::
         toggle->targetGraphic = outline;
         toggle->graphic = filled;
         toggle->SetGroup(group);
-        go->AddComponent<XButtonAudio>();
         auto* label = XUIStyle::AddLabel(go, captions[i], 26, XUIStyle::BODY, eng::TextAnchor::MiddleCenter, true);
         // The caption reads white on the filled pill and brown on the outlined one.
         eng::Ref<eng::Text> ref(label);
@@ -361,13 +360,17 @@ std::vector<XToggleTab*> XUIStylePanel::PillTabs(GameObject* parent, const std::
 
 eng::Text* XUIStylePanel::Countdown(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
                                     float fontSize) {
-    auto* t = XUIStyle::AddLabel(XUIStyle::Node(parent, name, anchor, size, pos), CountdownString(0), fontSize,
-                                 XUIStyle::BODY, eng::TextAnchor::MiddleCenter, true);
+    // The stopwatch is a picture: the text font has no glyph for it.
+    auto* node = XUIStyle::Node(parent, name, anchor, size, pos);
+    const float icon = fontSize * 1.1f;
+    XUIStyle::AddIcon(node, "⏱️", icon, {0, 0.5f}, {0, 0});
+    auto* t = XUIStyle::AddLabel(node, CountdownString(0), fontSize, XUIStyle::BODY, eng::TextAnchor::MiddleLeft, true);
+    eng::EnsureRect(t->GetGameObject())->Stretch({icon + 6, 0}, {0, 0});
     return t;
 }
 
 std::string XUIStylePanel::CountdownString(int64_t seconds, bool withHours) {
-    return "⏱ " + VLUtility::TimeToString(seconds, withHours);
+    return VLUtility::TimeToString(seconds, withHours);
 }
 
 void XUIStylePanel::SetCountdown(eng::Text* text, int64_t seconds, bool withHours) {

@@ -117,7 +117,8 @@ public:
     static std::vector<XToggleTab*> PillTabs(eng::GameObject* parent, const std::vector<std::string>& captions,
                                              eng::Vec2 anchor, eng::Vec2 pos, float tabWidth = 180.0f);
 
-    // A countdown text "⏱ hh:mm:ss" (or mm:ss without hours), warning colour under a minute.
+    // A countdown: a ⏱ picture at the node's left and the text "hh:mm:ss" (or "mm:ss" without hours) beside it,
+    // warning colour under a minute. Returns the text; its parent is the node (hide that one).
     static eng::Text* Countdown(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size,
                                 eng::Vec2 pos, float fontSize = 26.0f);
     static void SetCountdown(eng::Text* text, int64_t seconds, bool withHours = true);
