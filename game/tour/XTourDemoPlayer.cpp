@@ -11,6 +11,7 @@
 #include "game/userdata/XTaskDataMgr.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/rule/XMaterialMgr.h"
+#include "game/userdata/time/XTimeMgr.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ void XTourDemoPlayer::Apply() {
 
     for (int32_t id : {TEACHER_RESEARCH, TEACHER_FREE, TEACHER_WORK}) XMainDataMgr::SP()->UnLockTeacher(id);
     if (auto t = main->GetTeacherPo(TEACHER_RESEARCH)) {
-        t->SetDevType(1);
-        t->SetDevTime(now - RESEARCH_AGO);
-        t->SetDevTiming(7200);
+        t->SetDevType(static_cast<int32_t>(XTeacherRDType::Dev));
         t->SetIsFirst(false);
     }
     if (auto t = main->GetTeacherPo(TEACHER_FREE)) {

@@ -9,6 +9,7 @@
 #include "framework/ui/VLUIVo.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/bookrd/XBookRDPanelCtrl.h"
 #include "game/ui/furniture/XFurniturePanelCtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
@@ -33,6 +34,7 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
         {XUIDefine::TeachingPanel, Make<XTeachingPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
+        {XUIDefine::BookRDPanel, Make<XBookRDPanelCtrl>()},
         {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},
     };
     return rows;

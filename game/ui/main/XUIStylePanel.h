@@ -108,6 +108,10 @@ public:
     };
     static List ScrollList(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size,
                            eng::Vec2 pos);
+    // The same, scrolling sideways; cells go under `content` from its left (see LayoutColumns).
+    static List HorizontalList(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size,
+                               eng::Vec2 pos);
+    static void LayoutColumns(const List& list, float cellWidth, float spacing = 12.0f);
     // Stacks the active children of the content from its top with `spacing` between them and
     // sizes the content to hold them.
     static void LayoutRows(const List& list, float rowHeight, float spacing = 12.0f);

@@ -208,8 +208,8 @@ GameObject* XTeachingPanel::Build(GameObject* parent) {
     auto* library = XUIStyle::Node(body, "LibraryBox", {0.5f, 0}, {BODY_W, boxH});
     eng::EnsureRect(library)->pivot = {0.5f, 0};
     auto* l = library->AddComponent<XTeachingLibraryBox>();
-    XUIStylePanel::SectionTitle(library, "已收集的教材", {0, 1}, {300, 48}, {150, -24});
-    auto* stats = XUIStyle::Node(library, "StatisticsTxt", {1, 1}, {200, 48}, {-100, -24});
+    XUIStylePanel::SectionTitle(library, "已收集的教材", {0, 1}, {300, 48}, {0, 0});
+    auto* stats = XUIStyle::Node(library, "StatisticsTxt", {1, 1}, {200, 48}, {0, 0});
     l->m_StatisticsTxt = XUIStyle::AddLabel(stats, "0/0", 28, XUIStyle::BODY, eng::TextAnchor::MiddleRight, true);
     auto* listGo = XUIStyle::Node(library, "List", {0.5f, 0}, {BODY_W, boxH - 64});
     eng::EnsureRect(listGo)->pivot = {0.5f, 0};
