@@ -99,7 +99,6 @@ void XTourDemoPlayer::Apply() {
         XTaskDataMgr::SP()->WorkTaskStart(0, {TEACHER_WORK});
         tasks->TaskWorks()[0]->SetTaskTime(now - 120);
         if (auto t = main->GetTeacherPo(TEACHER_WORK)) {
-            t->SetDevType(2);
             t->SetIsWorkTask(true);
             t->SetIsFirst(false);
         }

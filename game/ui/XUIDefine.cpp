@@ -16,6 +16,7 @@
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
 #include "game/ui/teaching/XTeachingPanelCtrl.h"
 #include "game/ui/video/XRewardedVideoPanelCtrl.h"
+#include "game/ui/work/XWorkPanelCtrl.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::FurniturePanel, Make<XFurniturePanelCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
         {XUIDefine::TeachingPanel, Make<XTeachingPanelCtrl>()},
+        {XUIDefine::WorkPanel, Make<XWorkPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
         {XUIDefine::BookRDPanel, Make<XBookRDPanelCtrl>()},
         {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},

@@ -64,8 +64,8 @@ XBookRDTeacherItem* XBookRDTeacherItem::Build(GameObject* parent) {
     auto cell = XUIStylePanel::ListCell(parent, "XBookRDTeacherItem", {CELL_W, CELL_H}, 88);
     auto* item = cell.go->AddComponent<XBookRDTeacherItem>();
     item->m_Cell = cell;
-    auto* stars = XUIStyle::Node(cell.go, "Stars", {0.5f, 0}, {CELL_W, 26}, {0, 36});
-    item->m_Stars = XUIStyle::AddLabel(stars, "", 20, XUIStyle::GOLD, eng::TextAnchor::MiddleCenter, true, 1.5f);
+    auto* stars = XUIStyle::Node(cell.go, "Stars", {0, 1}, {80, 26}, {8, -6});
+    item->m_Stars = XUIStyle::AddLabel(stars, "", 20, XUIStyle::GOLD, eng::TextAnchor::MiddleLeft, true, 1.5f);
     item->m_Tag = XUIStyle::AddIcon(cell.go, "✅", 36, {1, 1}, {-4, -4});
     auto* time = XUIStyle::Node(cell.go, "TimeTxt", {0.5f, 1}, {CELL_W - 8, 30}, {0, -40});
     XUIStyle::AddImage(time, XUIStyle::DarkPillSprite())->raycastTarget = false;
