@@ -4,11 +4,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -168,6 +171,65 @@ int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream
     return out.good() ? 0 : 1;
 }
 
+namespace {
+
+// How far the school has grown: furniture, teachers, textbooks, materials, research and work.
+void SummaryGrowth(const json& main, const json& room, const json& task, std::ostream& out) {
+    std::set<int64_t> owned;
+    if (auto it = main.find("furnitures"); it != main.end() && it->is_string()) {
+        std::stringstream ids(it->get<std::string>());
+        for (std::string id; std::getline(ids, id, '|');)
+            if (!id.empty()) owned.insert(std::strtoll(id.c_str(), nullptr, 10));
+    }
+    // Empty spots are never owned, so a slot is in use when its piece is an owned one.
+    size_t inUse = 0;
+    if (auto it = room.find("furnitures"); it != room.end() && it->is_object())
+        for (const json& f : *it) inUse += owned.count(f.value("furnitureID", int64_t{0}));
+    size_t teachers = 0, researching = 0, working = 0;
+    if (auto it = main.find("teachers"); it != main.end() && it->is_object())
+        for (const json& t : *it) {
+            ++teachers;
+            researching += t.value("devType", 0) == 2;
+            working += t.value("isWorkTask", false);
+        }
+    int64_t materials = 0;
+    size_t kinds = 0;
+    if (auto it = main.find("materials"); it != main.end() && it->is_array())
+        for (const json& m : *it) {
+            materials += m.value("quantity", int64_t{0});
+            ++kinds;
+        }
+    size_t running = 0, finished = 0;
+    if (auto it = main.find("bookRD"); it != main.end() && it->is_object())
+        for (const json& rd : *it) {
+            running += rd.value("rdType", 0) == 1;
+            finished += rd.value("rdType", 0) == 2;
+        }
+    size_t tasksRunning = 0, tasksFinished = 0;
+    if (task.is_object())
+        if (auto it = task.find("taskWorks"); it != task.end() && it->is_array())
+            for (const json& w : *it) {
+                tasksRunning += w.value("taskState", 0) == 1;
+                tasksFinished += w.value("taskState", 0) > 1;
+            }
+    auto count = [](const json& record, const char* key) -> size_t {
+        auto it = record.find(key);
+        return it == record.end() ? 0 : it->size();
+    };
+    out << "furniture owned: " << owned.size() << "\n"
+        << "furniture in use: " << inUse << "\n"
+        << "teachers: " << teachers << " (researching " << researching << ", working " << working << ")\n"
+        << "textbooks: " << count(main, "teacbooks") << "\n"
+        << "materials: " << materials << " in " << kinds << " kinds\n"
+        << "research running: " << running << "\n"
+        << "research finished, not taken: " << finished << "\n"
+        << "work tasks running: " << tasksRunning << "\n"
+        << "work tasks finished, not collected: " << tasksFinished << "\n"
+        << "work tasks started today: " << (task.is_object() ? task.value("taskWorkCount", 0) : 0) << "\n";
+}
+
+} // namespace
+
 int XSaveCli::Summary(const std::string& dataDir, std::ostream& out, std::ostream& err) {
     json records;
     if (int code = ReadRecords(dataDir, records, err); code != 0) return code;
@@ -190,6 +252,7 @@ int XSaveCli::Summary(const std::string& dataDir, std::ostream& out, std::ostrea
         << "monsters met: " << sizeOf(main, "monsters") << "\n"
         << "monsters seated: " << sizeOf(room, "monsters") << "\n"
         << "gold waiting on the desks: " << waiting << "\n";
+    SummaryGrowth(main, room, records[XTaskDataMgr::FILE_NAME], out);
     return out.good() ? 0 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/VLUIVo.h"
 #include "game/config/XDBConfigManager.h"
 #include "game/launch/AppLoad.h"
 #include "game/ui/UIScreenFixture.h"
