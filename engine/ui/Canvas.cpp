@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -42,7 +43,17 @@ Rect Canvas::ToScreenPixels(Rect r) const {
 
 Vec2 Canvas::ScreenToCanvas(Vec2 p) const { return p / ScaleFactor(); }
 
-void Canvas::OnEnable() { s_All.push_back(this); }
+void Canvas::OnEnable() {
+    // The draw hook outlives any one canvas; a host reset between runs drops it, so the next canvas
+    // puts it back.
+    static int s_DrawId = 0;
+    if (!FrameStages::Contains(s_DrawId)) {
+        s_DrawId = FrameStages::Add(FrameStage::Screen, [](float) {
+            for (Canvas* c : Sorted()) c->Render();
+        });
+    }
+    s_All.push_back(this);
+}
 void Canvas::OnDisable() { std::erase(s_All, this); }
 
 std::vector<Canvas*> Canvas::Sorted() {

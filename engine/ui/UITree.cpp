@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

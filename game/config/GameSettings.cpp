@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/core/Settings.h"
+#include "game/sdk/XPluginSDKUtil.h"
 
 namespace {
 std::string DefaultDataDir() {
@@ -15,6 +16,9 @@ std::string DefaultDataDir() {
 }
 } // namespace
 
-void GameSettings::RegisterDefaults() { eng::Settings::SetDefault(DATA_DIR, DefaultDataDir()); }
+void GameSettings::RegisterDefaults() {
+    eng::Settings::SetDefault(DATA_DIR, DefaultDataDir());
+    XPluginSDKUtil::RegisterDefaults();
+}
 
 std::string GameSettings::DataDir() { return eng::Settings::GetString(DATA_DIR, DefaultDataDir()); }

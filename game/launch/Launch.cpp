@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/audio/XSynthSounds.h"
 #include "game/autoplay/XAutoPlay.h"
 #include "game/config/XAtlasManager.h"
 #include "game/config/XDBConfigManager.h"
@@ -19,6 +20,7 @@
 #include "game/room/furniture/XFurnitureFactroy.h"
 #include "game/room/monster/XMonsterFactroy.h"
 #include "game/room/scene/XRoomScene.h"
+#include "game/sdk/XPluginSDKUtil.h"
 #include "game/ui/XUIDefine.h"
 
 namespace {
@@ -40,6 +42,7 @@ void Launch::StartUp() {
     // Single touch and the JSON mapping are properties of our own input module and record field
     // tables; nothing to switch here.
     XEventManager::Init(XEvent::MaxNum);
+    XSynthSounds::Install();
     XFurnitureFactroy::Init();
     XSkillFactroy::Init();
     XBuffFactroy::Init();
@@ -50,6 +53,7 @@ void Launch::StartUp() {
     // Monster figures, the gain text template and the seat lookup of the attracting skill.
     XMonsterFactroy::Init();
     XGameManager::SP()->Init();
+    XPluginSDKUtil::Init();
     XAutoPlay::StartIfEnabled();
     eng::Log::Info("launch: game managers initialised");
 }

@@ -18,6 +18,7 @@
 #include "game/gallery/XPlatformSetup.h"
 #include "game/launch/Launch.h"
 #include "game/launch/LaunchBehaviour.h"
+#include "game/sdk/XPluginSDKUtil.h"
 #include "game/tour/XScreenTour.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XDataManager.h"
@@ -65,6 +66,7 @@ int XGameBoot::Boot(const XGameBootOptions& options, std::string& error) {
     if (!o.timeUrl.empty()) eng::Settings::Set(XDefine::TIME_URL_SETTING, o.timeUrl);
     if (!o.timeCa.empty()) eng::Settings::Set(XDefine::TIME_CA_SETTING, o.timeCa);
     if (o.autoplay) eng::Settings::Set(GameSettings::AUTOPLAY, "true");
+    if (!o.ads.empty()) eng::Settings::Set(XPluginSDKUtil::ADS_SETTING, o.ads);
 
     std::string dataDir = GameSettings::DataDir();
     std::error_code ec;
@@ -89,7 +91,9 @@ int XGameBoot::Boot(const XGameBootOptions& options, std::string& error) {
     appOptions.maxFrames = o.frames;
     appOptions.maxSeconds = o.seconds;
     appOptions.fixedDt = o.fixedDt;
-    appOptions.deferCountdown = true; // the launch flow marks the end of start-up
+    // The launch flow marks the end of start-up; a scene shown instead of the game (the gallery) has
+    // no start-up to wait for.
+    appOptions.deferCountdown = XPlatformSetup::FirstScene(Launch::LAUNCH_SCENE) == Launch::LAUNCH_SCENE;
     eng::Application::Get().Configure(appOptions);
 
     if (!XPlatformSetup::Start(o.headless)) {
@@ -116,6 +120,8 @@ void XGameBoot::Shutdown() {
 }
 
 void XGameBoot::ResetProcessState() {
+    // The platform first: its ad thread must be stopped before the ads manager it calls ends.
+    XPluginSDKUtil::Reset();
     // Scenes first: their objects unregister while the singletons they talk to still exist.
     eng::SceneManager::Reset();
     VLRoutineManager::Destroy();
@@ -129,3 +135,5 @@ void XGameBoot::ResetProcessState() {
     eng::Application::Get().Reset();
     eng::Time::Reset();
 }
+
+const char* XGameBoot::Version() { return MS_VERSION; }

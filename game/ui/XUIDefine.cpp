@@ -11,10 +11,28 @@
 #include "game/ui/alert/XAlertUICtrl.h"
 #include "game/ui/bookrd/XBookRDPanelCtrl.h"
 #include "game/ui/furniture/XFurniturePanelCtrl.h"
+#include "game/ui/illustration/XIllustrationPanelCtrl.h"
+#include "game/ui/info/XTeacbookInfoPanelCtrl.h"
+#include "game/ui/info/XTeacherInfoPanelCtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/ui/recruitment/XRecruitmentDrawCardCtrl.h"
+#include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
 #include "game/ui/teaching/XTeachingPanelCtrl.h"
+#include "game/ui/small/XCertificatePanelCtrl.h"
+#include "game/ui/small/XCupPanelCtrl.h"
+#include "game/ui/small/XEducationPanelCtrl.h"
+#include "game/ui/small/XHelperPanelCtrl.h"
+#include "game/ui/small/XMaterialInfoPanelCtrl.h"
+#include "game/ui/small/XMaterialPanelCtrl.h"
+#include "game/ui/small/XMonsterInfoPanelCtrl.h"
+#include "game/ui/small/XOfflineIncomePanelCtrl.h"
+#include "game/ui/small/XRewardPanelCtrl.h"
+#include "game/ui/small/XSchoolLevelPanelCtrl.h"
+#include "game/ui/small/XSetupPanelCtrl.h"
+#include "game/ui/small/XTokenInfoPanelCtrl.h"
+#include "game/ui/small/XTokenPopPanelCtrl.h"
 #include "game/ui/video/XRewardedVideoPanelCtrl.h"
 #include "game/ui/work/XWorkPanelCtrl.h"
 
@@ -32,12 +50,30 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::GameUI, Make<XGameUICtrl>()},
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
         {XUIDefine::FurniturePanel, Make<XFurniturePanelCtrl>()},
+        {XUIDefine::IllustrationPanel, Make<XIllustrationPanelCtrl>()},
+        {XUIDefine::MonsterInfoPanel, Make<XMonsterInfoPanelCtrl>()},
+        {XUIDefine::TeacherInfoPanel, Make<XTeacherInfoPanelCtrl>()},
+        {XUIDefine::TokenInfoPanel, Make<XTokenInfoPanelCtrl>()},
+        {XUIDefine::MaterialPanel, Make<XMaterialPanelCtrl>()},
+        {XUIDefine::MaterialInfoPanel, Make<XMaterialInfoPanelCtrl>()},
+        {XUIDefine::SetupPanel, Make<XSetupPanelCtrl>()},
+        {XUIDefine::RecruitmentPanel, Make<XRecruitmentPanelCtrl>()},
+        {XUIDefine::RecruitmentDrawCard, Make<XRecruitmentDrawCardCtrl>()},
+        {XUIDefine::CertificatePanel, Make<XCertificatePanelCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
         {XUIDefine::TeachingPanel, Make<XTeachingPanelCtrl>()},
+        {XUIDefine::TeacbookInfoPanel, Make<XTeacbookInfoPanelCtrl>()},
         {XUIDefine::WorkPanel, Make<XWorkPanelCtrl>()},
+        {XUIDefine::OfflineIncomePanel, Make<XOfflineIncomePanelCtrl>()},
+        {XUIDefine::TokenPopPanel, Make<XTokenPopPanelCtrl>()},
+        {XUIDefine::EducationPanel, Make<XEducationPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
+        {XUIDefine::HelperPanel, Make<XHelperPanelCtrl>()},
         {XUIDefine::BookRDPanel, Make<XBookRDPanelCtrl>()},
+        {XUIDefine::CupPanel, Make<XCupPanelCtrl>()},
+        {XUIDefine::SchoolLevelPanel, Make<XSchoolLevelPanelCtrl>()},
         {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},
+        {XUIDefine::RewardPanel, Make<XRewardPanelCtrl>()},
     };
     return rows;
 }

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -41,6 +42,7 @@ public:
         eng::Settings::Clear();
         GameSettings::RegisterDefaults();
         XSaveSettings::RegisterDefaults();
+        for (const auto& [key, value] : m_Settings) eng::Settings::Set(key, value);
         eng::InputSimulator::Reset();
         XGameBootOptions o;
         o.headless = true;
@@ -95,6 +97,9 @@ public:
         eng::InputSimulator::Tap(cam->View().WorldToPointer({world.x, world.y}));
     }
 
+    // A setting for every later Start (after the defaults, before the boot).
+    void SetSetting(const std::string& key, const std::string& value) { m_Settings[key] = value; }
+
     void Stop() {
         if (!m_Running) return;
         m_Running = false;
@@ -107,6 +112,7 @@ public:
 
 private:
     std::string m_DataDir, m_Url, m_Ca;
+    std::map<std::string, std::string> m_Settings;
     bool m_Running = false;
 };
 

@@ -17,7 +17,7 @@
 #include "game/config/XTeacherVo.h"
 #include "game/config/XTeacherVoCfgMgr.h"
 #include "game/event/XEventManager.h"
-#include "game/room/furniture/XBookRDType.h"
+#include "game/userdata/XBookRDType.h"
 #include "game/tour/XScreenTour.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/teaching/XMarketPops.h"

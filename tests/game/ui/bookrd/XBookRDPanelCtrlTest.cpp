@@ -15,7 +15,7 @@
 #include "game/config/XMaterialVoCfgMgr.h"
 #include "game/config/XTeacherVo.h"
 #include "game/config/XTeacherVoCfgMgr.h"
-#include "game/room/furniture/XBookRDType.h"
+#include "game/userdata/XBookRDType.h"
 #include "game/ui/ProgressionFixture.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/teaching/XMarketPops.h"
