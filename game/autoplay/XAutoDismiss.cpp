@@ -18,8 +18,7 @@ namespace {
 // Screens that are part of the room or that other strategies drive.
 bool Ignored(int32_t id) {
     return id == XUIDefine::GameUI || id == XUIDefine::AlertUI || id == XUIDefine::RoomRenovateUI ||
-           id == XUIDefine::NetErrorPanel || id == XUIDefine::RecruitmentPanel ||
-           id == XUIDefine::RecruitmentDrawCard;
+           id == XUIDefine::NetErrorPanel || id == XUIDefine::RecruitmentPanel || id == XUIDefine::RecruitmentDrawCard;
 }
 
 // True when a finger on the element would hit it (or a child of it) first.

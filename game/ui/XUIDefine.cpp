@@ -19,7 +19,6 @@
 #include "game/ui/recruitment/XRecruitmentDrawCardCtrl.h"
 #include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
-#include "game/ui/teaching/XTeachingPanelCtrl.h"
 #include "game/ui/small/XCertificatePanelCtrl.h"
 #include "game/ui/small/XCupPanelCtrl.h"
 #include "game/ui/small/XEducationPanelCtrl.h"
@@ -33,6 +32,7 @@
 #include "game/ui/small/XSetupPanelCtrl.h"
 #include "game/ui/small/XTokenInfoPanelCtrl.h"
 #include "game/ui/small/XTokenPopPanelCtrl.h"
+#include "game/ui/teaching/XTeachingPanelCtrl.h"
 #include "game/ui/video/XRewardedVideoPanelCtrl.h"
 #include "game/ui/work/XWorkPanelCtrl.h"
 

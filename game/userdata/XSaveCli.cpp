@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -263,10 +263,25 @@ void SummaryGrowth(const json& main, const json& room, const json& task, std::os
         for (std::string id; std::getline(ids, id, '|');)
             if (!id.empty()) owned.insert(std::strtoll(id.c_str(), nullptr, 10));
     }
-    // Empty spots are never owned, so a slot is in use when its piece is an owned one.
+    // A slot holds a real piece unless it holds its empty spot (factory 0 in the furniture
+    // table). The pieces a school starts with are in use without having been bought, so they
+    // count as owned too. Without the table nothing is known to be empty.
+    std::set<int64_t> spots;
+    {
+        std::ifstream table(std::filesystem::path(eng::Resources::Root()) / "tables" / "10002.json");
+        json rows = table ? json::parse(table, nullptr, false) : json();
+        if (rows.is_array())
+            for (const json& row : rows)
+                if (row.is_object() && row.value("factroyID", -1) == 0) spots.insert(row.value("id", int64_t{0}));
+    }
     size_t inUse = 0;
     if (auto it = room.find("furnitures"); it != room.end() && it->is_object())
-        for (const json& f : *it) inUse += owned.count(f.value("furnitureID", int64_t{0}));
+        for (const json& f : *it) {
+            const int64_t id = f.value("furnitureID", int64_t{0});
+            if (id <= 0 || spots.count(id)) continue;
+            ++inUse;
+            owned.insert(id);
+        }
     size_t teachers = 0, researching = 0, working = 0;
     if (auto it = main.find("teachers"); it != main.end() && it->is_object())
         for (const json& t : *it) {

@@ -68,6 +68,38 @@ case "$case_name" in
     grep -q "autoplay: [1-9][0-9]* draws, [1-9][0-9]* confirmed .*, [1-9][0-9]* card screens closed" "$work/out" \
       || fail "the bot did not recruit: $(grep 'autoplay:' "$work/out")"
     ;;
+  autoplay_grow)
+    # Fifteen simulated minutes of the bot from a school with two teachers and some materials:
+    # it must grow the school through the screens (furniture, research, work, market).
+    timed="$(dirname "$bin")/monsterschool-timed"
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost \
+      -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/cert.pem" \
+      >/dev/null 2>&1 || fail "openssl could not make a certificate"
+    "$timed" --listen 127.0.0.1:0 --cert "$work/cert.pem" --key "$work/key.pem" >"$work/timed.out" 2>&1 &
+    timed_pid=$!
+    trap 'kill $timed_pid 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 50); do grep -q serving "$work/timed.out" && break; sleep 0.1; done
+    url="$(sed -n 's/^monsterschool-timed: serving //p' "$work/timed.out")"
+    [ -n "$url" ] || fail "the time service did not start: $(cat "$work/timed.out")"
+    "$bin" save import "$fixtures/grow-save.json" --data-dir "$work/data" >"$work/out" 2>&1 || fail "import failed"
+    "$bin" --headless --autoplay --seconds 900 --fixed-dt 0.033 --data-dir "$work/data" --time-url "$url" \
+      --time-ca "$work/cert.pem" >"$work/out" 2>&1
+    code=$?; [ $code -eq 0 ] || fail "exit code $code"
+    ! grep -q "\[ERROR\]" "$work/out" || fail "errors in the log"
+    line="$(grep -o 'autoplay: [0-9]* furniture bought.*' "$work/out")"
+    [ -n "$line" ] || fail "no growth line in the log"
+    n() { sed -n "s/.* \([0-9][0-9]*\) $1.*/\1/p" <<<"$line"; }
+    [ "$(sed -n 's/^autoplay: \([0-9]*\) furniture.*/\1/p' <<<"$line")" -ge 3 ] || fail "fewer than 3 pieces bought: $line"
+    [ "$(n 'research started')" -ge 1 ] || fail "no research started: $line"
+    [ "$(n 'results taken')" -ge 1 ] || fail "no research result taken: $line"
+    [ "$(n 'work tasks started')" -ge 1 ] || fail "no work task started: $line"
+    [ "$(n 'collected')" -ge 1 ] || fail "no work task collected: $line"
+    [ "$(n 'market purchases')" -ge 1 ] || fail "no market purchase: $line"
+    "$bin" save summary --data-dir "$work/data" >"$work/summary" 2>&1 || fail "save summary failed"
+    cat "$work/summary"
+    started=$(sed -n 's/^work tasks started today: //p' "$work/summary")
+    [ "${started:-0}" -ge 1 ] || fail "the saves show no work task: $(cat "$work/summary")"
+    ;;
   tour)
     # The screens tour from the built-in demo player: one picture per registered screen and the
     # index, all inside the tour's folder; nothing else in the working folder.

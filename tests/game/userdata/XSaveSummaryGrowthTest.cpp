@@ -16,7 +16,16 @@ using XSaveSummaryGrowthTest = ProgressionFixture;
 
 TEST_F(XSaveSummaryGrowthTest, CountsFurnitureTeachersTextbooksMaterialsResearchAndWork) {
     XMainUD* main = XMainDataMgr::MainUD();
-    const size_t ownedBefore = main->Po().Furnitures().size();
+    // The school's own starting pieces count as owned and in use: read them before the changes.
+    ASSERT_TRUE(XDataManager::SP()->FlushAll());
+    std::ostringstream before, beforeErr;
+    ASSERT_EQ(XSaveCli::Summary(m_Dir.Str(), before, beforeErr), 0) << beforeErr.str();
+    auto number = [](const std::string& text, const std::string& label) -> size_t {
+        const auto at = text.find(label + ": ");
+        return at == std::string::npos ? 9999 : std::stoul(text.substr(at + label.size() + 2));
+    };
+    const size_t ownedBefore = number(before.str(), "furniture owned");
+    ASSERT_EQ(number(before.str(), "furniture in use"), ownedBefore);
     main->AddFurniture(10102001);
     main->AddFurniture(10101002); // owned, not in use
     XRoomDataMgr::RoomUD()->FurnitureChange(10102, 10102001);
