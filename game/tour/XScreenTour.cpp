@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIEvent.h"
@@ -97,6 +98,9 @@ eng::Routine XScreenTour::Run() {
         eng::Log::Info("tour: {} {}", stop.uiId, stop.name);
         if (stop.enter) stop.enter();
         co_await eng::WaitSeconds{stop.settle};
+        // A headless run may draw only on request: this frame's picture is the one saved.
+        eng::Platform::RequestDraw();
+        co_await eng::WaitFrame{};
         const std::string file = std::to_string(stop.uiId) + "-" + stop.name + ".png";
         if (eng::Renderer::SavePng((dir / file).string())) {
             shots.emplace_back(file, std::to_string(stop.uiId) + " " + stop.name);

@@ -108,9 +108,12 @@ case "$case_name" in
     code=$?; [ $code -eq 0 ] || fail "exit code $code"
     ! grep -q "\[ERROR\]" "$work/out" || fail "errors in the log"
     [ -s "$work/tour/index.html" ] || fail "no index.html"
-    for shot in 50001-hud 50002-renovation; do
+    for shot in 50001-hud 50002-renovation 50003-furniture 50015-market 50015-market-buy 50015-market-library \
+                50017-work-running 50017-work-choose 50025-research-running 50025-research-choose 50028-video-confirm; do
       [ -s "$work/tour/$shot.png" ] || fail "no $shot.png"
       grep -q "$shot.png" "$work/tour/index.html" || fail "$shot.png not in the index"
+      # A drawn screen compresses to far more than a blank one (a few kilobytes).
+      [ "$(stat -c %s "$work/tour/$shot.png")" -gt 40000 ] || fail "$shot.png looks blank"
     done
     n=$(ls "$work/tour"/*.png | wc -l); [ "$n" -eq "$(grep -c '<img' "$work/tour/index.html")" ] || fail "index and pictures differ"
     [ -z "$(ls -A "$work/cwd")" ] || fail "files written outside the tour folder: $(ls -A "$work/cwd")"
