@@ -15,7 +15,7 @@
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIEvent.h"
 #include "framework/ui/VLUIMananger.h"
-#include "game/launch/LaunchBehaviour.h"
+#include "game/room/scene/XRoomScene.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ std::string Escape(const std::string& s) {
 
 bool InRoom() {
     eng::Scene* s = eng::SceneManager::GetActiveScene();
-    return s && s->GetName() == LaunchBehaviour::MAIN_SCENE;
+    return s && s->GetName() == XRoomScene::NAME;
 }
 
 } // namespace
