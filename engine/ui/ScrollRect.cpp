@@ -54,6 +54,8 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     Vec2 offset;
     RectTransform* view = View();
     if (!content || !view || movementType == MovementType::Unrestricted) return offset;
+    // A frame that is not drawn runs no layout: the rectangles are read laid out, as a drawn one.
+    if (auto* canvas = GetGameObject()->GetComponentInParent<Canvas>()) const_cast<Canvas*>(canvas)->EnsureLayout();
     Rect v = view->CanvasRect();
     Rect c = content->CanvasRect();
     c.x += delta.x;

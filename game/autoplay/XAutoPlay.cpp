@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/autoplay/XAutoDismiss.h"
 #include "game/autoplay/XAutoPanels.h"
+#include "game/autoplay/XAutoGrow.h"
 #include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
@@ -47,6 +48,7 @@ void XAutoPlay::Start() {
     XAutoRecruit::Reset();
     XAutoPanels::Reset();
     XAutoDismiss::Reset();
+    XAutoGrow::Reset();
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
@@ -61,11 +63,16 @@ void XAutoPlay::OnDestroy() {
     eng::Log::Info("autoplay: {} pop-ups closed, {} rewards claimed", p.popups, p.rewards);
     eng::Log::Info("autoplay: {} certificates bought", r.bought);
     eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
+    const XAutoGrow::Stats& g = XAutoGrow::GetStats();
+    eng::Log::Info("autoplay: {} furniture bought, {} research started, {} results taken, {} work tasks started, {} "
+                   "collected, {} market purchases, {} videos",
+                   g.furnitureBought, g.researchStarted, g.researchTaken, g.workStarted, g.workCollected,
+                   g.marketBought, g.videos);
 }
 
 void XAutoPlay::Update(float dt) {
     XGameManager* game = XGameManager::SP();
-    if (!game || !game->GameBehaviour() || game->FsmStateID() != 0 || !eng::Camera::Main()) return;
+    if (!game || !game->GameBehaviour() || !eng::Camera::Main()) return;
     // The bot looks at the room at its tap cadence, not every frame.
     m_SinceLook += dt;
     if (m_SinceLook < TAP_INTERVAL) return;
@@ -73,9 +80,13 @@ void XAutoPlay::Update(float dt) {
     const float elapsed = m_SinceLook;
     m_SinceLook = 0;
     if (!eng::InputSimulator::Idle()) return;
-    if (XAutoPanels::Step(elapsed)) return;
-    if (XAutoRecruit::Step(elapsed)) return;
+    // Growing runs in renovation mode too; everything else needs the room in normal mode.
+    if (game->FsmStateID() == 0 && XAutoPanels::Step(elapsed)) return;
+    if (game->FsmStateID() == 0 && XAutoRecruit::Step(elapsed)) return;
+    if (XAutoGrow::Step(elapsed)) return;
+    // A pop-up that comes up during renovation is closed there too.
     if (XAutoDismiss::Step(elapsed)) return;
+    if (game->FsmStateID() != 0) return;
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
 }

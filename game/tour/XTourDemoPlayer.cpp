@@ -11,6 +11,7 @@
 #include "game/userdata/XTaskDataMgr.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/rule/XMaterialMgr.h"
+#include "game/userdata/time/XTimeMgr.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ void XTourDemoPlayer::Apply() {
 
     for (int32_t id : {TEACHER_RESEARCH, TEACHER_FREE, TEACHER_WORK}) XMainDataMgr::SP()->UnLockTeacher(id);
     if (auto t = main->GetTeacherPo(TEACHER_RESEARCH)) {
-        t->SetDevType(1);
-        t->SetDevTime(now - RESEARCH_AGO);
-        t->SetDevTiming(7200);
+        t->SetDevType(static_cast<int32_t>(XTeacherRDType::Dev));
         t->SetIsFirst(false);
     }
     if (auto t = main->GetTeacherPo(TEACHER_FREE)) {
@@ -100,7 +99,6 @@ void XTourDemoPlayer::Apply() {
         XTaskDataMgr::SP()->WorkTaskStart(0, {TEACHER_WORK});
         tasks->TaskWorks()[0]->SetTaskTime(now - 120);
         if (auto t = main->GetTeacherPo(TEACHER_WORK)) {
-            t->SetDevType(2);
             t->SetIsWorkTask(true);
             t->SetIsFirst(false);
         }

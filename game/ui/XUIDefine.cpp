@@ -10,6 +10,7 @@
 #include "framework/ui/VLUIVo.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/bookrd/XBookRDPanelCtrl.h"
 #include "game/ui/furniture/XFurniturePanelCtrl.h"
 #include "game/ui/illustration/XIllustrationPanelCtrl.h"
 #include "game/ui/info/XTeacbookInfoPanelCtrl.h"
@@ -33,7 +34,9 @@
 #include "game/ui/small/XTokenInfoPanelCtrl.h"
 #include "game/ui/small/XTokenPopPanelCtrl.h"
 #include "game/ui/startfail/XStartFailPanelCtrl.h"
+#include "game/ui/teaching/XTeachingPanelCtrl.h"
 #include "game/ui/video/XRewardedVideoPanelCtrl.h"
+#include "game/ui/work/XWorkPanelCtrl.h"
 
 namespace {
 
@@ -60,12 +63,15 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
         {XUIDefine::RecruitmentDrawCard, Make<XRecruitmentDrawCardCtrl>()},
         {XUIDefine::CertificatePanel, Make<XCertificatePanelCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
+        {XUIDefine::TeachingPanel, Make<XTeachingPanelCtrl>()},
         {XUIDefine::TeacbookInfoPanel, Make<XTeacbookInfoPanelCtrl>()},
+        {XUIDefine::WorkPanel, Make<XWorkPanelCtrl>()},
         {XUIDefine::OfflineIncomePanel, Make<XOfflineIncomePanelCtrl>()},
         {XUIDefine::TokenPopPanel, Make<XTokenPopPanelCtrl>()},
         {XUIDefine::EducationPanel, Make<XEducationPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
         {XUIDefine::HelperPanel, Make<XHelperPanelCtrl>()},
+        {XUIDefine::BookRDPanel, Make<XBookRDPanelCtrl>()},
         {XUIDefine::CupPanel, Make<XCupPanelCtrl>()},
         {XUIDefine::SchoolLevelPanel, Make<XSchoolLevelPanelCtrl>()},
         {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},

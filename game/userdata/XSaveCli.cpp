@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -250,6 +253,80 @@ int XSaveCli::Export(const std::string& dataDir, std::ostream& out, std::ostream
     return out.good() ? 0 : 1;
 }
 
+namespace {
+
+// How far the school has grown: furniture, teachers, textbooks, materials, research and work.
+void SummaryGrowth(const json& main, const json& room, const json& task, std::ostream& out) {
+    std::set<int64_t> owned;
+    if (auto it = main.find("furnitures"); it != main.end() && it->is_string()) {
+        std::stringstream ids(it->get<std::string>());
+        for (std::string id; std::getline(ids, id, '|');)
+            if (!id.empty()) owned.insert(std::strtoll(id.c_str(), nullptr, 10));
+    }
+    // A slot holds a real piece unless it holds its empty spot (factory 0 in the furniture
+    // table). The pieces a school starts with are in use without having been bought, so they
+    // count as owned too. Without the table nothing is known to be empty.
+    std::set<int64_t> spots;
+    {
+        std::ifstream table(std::filesystem::path(eng::Resources::Root()) / "tables" / "10002.json");
+        json rows = table ? json::parse(table, nullptr, false) : json();
+        if (rows.is_array())
+            for (const json& row : rows)
+                if (row.is_object() && row.value("factroyID", -1) == 0) spots.insert(row.value("id", int64_t{0}));
+    }
+    size_t inUse = 0;
+    if (auto it = room.find("furnitures"); it != room.end() && it->is_object())
+        for (const json& f : *it) {
+            const int64_t id = f.value("furnitureID", int64_t{0});
+            if (id <= 0 || spots.count(id)) continue;
+            ++inUse;
+            owned.insert(id);
+        }
+    size_t teachers = 0, researching = 0, working = 0;
+    if (auto it = main.find("teachers"); it != main.end() && it->is_object())
+        for (const json& t : *it) {
+            ++teachers;
+            researching += t.value("devType", 0) == 2;
+            working += t.value("isWorkTask", false);
+        }
+    int64_t materials = 0;
+    size_t kinds = 0;
+    if (auto it = main.find("materials"); it != main.end() && it->is_array())
+        for (const json& m : *it) {
+            materials += m.value("quantity", int64_t{0});
+            ++kinds;
+        }
+    size_t running = 0, finished = 0;
+    if (auto it = main.find("bookRD"); it != main.end() && it->is_object())
+        for (const json& rd : *it) {
+            running += rd.value("rdType", 0) == 1;
+            finished += rd.value("rdType", 0) == 2;
+        }
+    size_t tasksRunning = 0, tasksFinished = 0;
+    if (task.is_object())
+        if (auto it = task.find("taskWorks"); it != task.end() && it->is_array())
+            for (const json& w : *it) {
+                tasksRunning += w.value("taskState", 0) == 1;
+                tasksFinished += w.value("taskState", 0) > 1;
+            }
+    auto count = [](const json& record, const char* key) -> size_t {
+        auto it = record.find(key);
+        return it == record.end() ? 0 : it->size();
+    };
+    out << "furniture owned: " << owned.size() << "\n"
+        << "furniture in use: " << inUse << "\n"
+        << "teachers: " << teachers << " (researching " << researching << ", working " << working << ")\n"
+        << "textbooks: " << count(main, "teacbooks") << "\n"
+        << "materials: " << materials << " in " << kinds << " kinds\n"
+        << "research running: " << running << "\n"
+        << "research finished, not taken: " << finished << "\n"
+        << "work tasks running: " << tasksRunning << "\n"
+        << "work tasks finished, not collected: " << tasksFinished << "\n"
+        << "work tasks started today: " << (task.is_object() ? task.value("taskWorkCount", 0) : 0) << "\n";
+}
+
+} // namespace
+
 int XSaveCli::Summary(const std::string& dataDir, std::ostream& out, std::ostream& err) {
     json records;
     if (int code = ReadRecords(dataDir, records, err); code != 0) return code;
@@ -273,6 +350,7 @@ int XSaveCli::Summary(const std::string& dataDir, std::ostream& out, std::ostrea
         << "monsters seated: " << sizeOf(room, "monsters") << "\n"
         << "teachers: " << sizeOf(main, "teachers") << "\n"
         << "gold waiting on the desks: " << waiting << "\n";
+    SummaryGrowth(main, room, records[XTaskDataMgr::FILE_NAME], out);
     return out.good() ? 0 : 1;
 }
 

@@ -73,6 +73,38 @@ case "$case_name" in
     teachers=$(sed -n 's/^teachers: //p' "$work/summary")
     [ "${teachers:-0}" -ge 1 ] || fail "no teacher in the saves: $(cat "$work/summary")"
     ;;
+  autoplay_grow)
+    # Fifteen simulated minutes of the bot from a school with two teachers and some materials:
+    # it must grow the school through the screens (furniture, research, work, market).
+    timed="$(dirname "$bin")/monsterschool-timed"
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost \
+      -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/cert.pem" \
+      >/dev/null 2>&1 || fail "openssl could not make a certificate"
+    "$timed" --listen 127.0.0.1:0 --cert "$work/cert.pem" --key "$work/key.pem" >"$work/timed.out" 2>&1 &
+    timed_pid=$!
+    trap 'kill $timed_pid 2>/dev/null; rm -rf "$work"' EXIT
+    for _ in $(seq 50); do grep -q serving "$work/timed.out" && break; sleep 0.1; done
+    url="$(sed -n 's/^monsterschool-timed: serving //p' "$work/timed.out")"
+    [ -n "$url" ] || fail "the time service did not start: $(cat "$work/timed.out")"
+    "$bin" save import "$fixtures/grow-save.json" --data-dir "$work/data" >"$work/out" 2>&1 || fail "import failed"
+    "$bin" --headless --autoplay --seconds 900 --fixed-dt 0.033 --data-dir "$work/data" --time-url "$url" \
+      --time-ca "$work/cert.pem" >"$work/out" 2>&1
+    code=$?; [ $code -eq 0 ] || fail "exit code $code"
+    ! grep -q "\[ERROR\]" "$work/out" || fail "errors in the log"
+    line="$(grep -o 'autoplay: [0-9]* furniture bought.*' "$work/out")"
+    [ -n "$line" ] || fail "no growth line in the log"
+    n() { sed -n "s/.* \([0-9][0-9]*\) $1.*/\1/p" <<<"$line"; }
+    [ "$(sed -n 's/^autoplay: \([0-9]*\) furniture.*/\1/p' <<<"$line")" -ge 3 ] || fail "fewer than 3 pieces bought: $line"
+    [ "$(n 'research started')" -ge 1 ] || fail "no research started: $line"
+    [ "$(n 'results taken')" -ge 1 ] || fail "no research result taken: $line"
+    [ "$(n 'work tasks started')" -ge 1 ] || fail "no work task started: $line"
+    [ "$(n 'collected')" -ge 1 ] || fail "no work task collected: $line"
+    [ "$(n 'market purchases')" -ge 1 ] || fail "no market purchase: $line"
+    "$bin" save summary --data-dir "$work/data" >"$work/summary" 2>&1 || fail "save summary failed"
+    cat "$work/summary"
+    started=$(sed -n 's/^work tasks started today: //p' "$work/summary")
+    [ "${started:-0}" -ge 1 ] || fail "the saves show no work task: $(cat "$work/summary")"
+    ;;
   tour)
     # The screens tour from the built-in demo player: one picture per registered screen and the
     # index, all inside the tour's folder; nothing else in the working folder.
@@ -81,9 +113,12 @@ case "$case_name" in
     code=$?; [ $code -eq 0 ] || fail "exit code $code"
     ! grep -q "\[ERROR\]" "$work/out" || fail "errors in the log"
     [ -s "$work/tour/index.html" ] || fail "no index.html"
-    for shot in 50001-hud 50002-renovation; do
+    for shot in 50001-hud 50002-renovation 50003-furniture 50015-market 50015-market-buy 50015-market-library \
+                50017-work-running 50017-work-choose 50025-research-running 50025-research-choose 50028-video-confirm; do
       [ -s "$work/tour/$shot.png" ] || fail "no $shot.png"
       grep -q "$shot.png" "$work/tour/index.html" || fail "$shot.png not in the index"
+      # A drawn screen compresses to far more than a blank one (a few kilobytes).
+      [ "$(stat -c %s "$work/tour/$shot.png")" -gt 40000 ] || fail "$shot.png looks blank"
     done
     n=$(ls "$work/tour"/*.png | wc -l); [ "$n" -eq "$(grep -c '<img' "$work/tour/index.html")" ] || fail "index and pictures differ"
     [ -z "$(ls -A "$work/cwd")" ] || fail "files written outside the tour folder: $(ls -A "$work/cwd")"

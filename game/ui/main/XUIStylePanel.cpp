@@ -328,6 +328,39 @@ void XUIStylePanel::LayoutRows(const List& list, float rowHeight, float spacing)
     rt->sizeDelta = {rt->sizeDelta.x, n > 0 ? y - spacing : 0};
 }
 
+XUIStylePanel::List XUIStylePanel::HorizontalList(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size,
+                                                  Vec2 pos) {
+    List l;
+    auto* view = XUIStyle::Node(parent, name, anchor, size, pos);
+    XUIStyle::AddImage(view, nullptr, eng::ImageType::Simple)->color = Color(0, 0, 0, 0.0f);
+    view->AddComponent<eng::RectMask>();
+    l.content = XUIStyle::Node(view, "Content", {0, 0.5f}, {0, size.y});
+    eng::EnsureRect(l.content)->pivot = {0, 0.5f};
+    l.scroll = view->AddComponent<eng::ScrollRect>();
+    l.scroll->content = eng::EnsureRect(l.content);
+    l.scroll->horizontal = true;
+    l.scroll->vertical = false;
+    l.scroll->movementType = eng::MovementType::Clamped;
+    return l;
+}
+
+void XUIStylePanel::LayoutColumns(const List& list, float cellWidth, float spacing) {
+    if (!list.content) return;
+    float x = 0;
+    int n = 0;
+    for (eng::Transform* child : list.content->GetTransform()->Children()) {
+        if (!child->GetGameObject()->IsActiveSelf()) continue;
+        auto* rt = eng::EnsureRect(child->GetGameObject());
+        rt->anchorMin = rt->anchorMax = {0, 0.5f};
+        rt->pivot = {0, 0.5f};
+        rt->anchoredPosition = {x, 0};
+        x += cellWidth + spacing;
+        ++n;
+    }
+    auto* rt = eng::EnsureRect(list.content);
+    rt->sizeDelta = {n > 0 ? x - spacing : 0, rt->sizeDelta.y};
+}
+
 std::vector<XToggleTab*> XUIStylePanel::PillTabs(GameObject* parent, const std::vector<std::string>& captions,
                                                  Vec2 anchor, Vec2 pos, float tabWidth) {
     std::vector<XToggleTab*> tabs;
@@ -347,7 +380,6 @@ std::vector<XToggleTab*> XUIStylePanel::PillTabs(GameObject* parent, const std::
         toggle->targetGraphic = outline;
         toggle->graphic = filled;
         toggle->SetGroup(group);
-        go->AddComponent<XButtonAudio>();
         auto* label = XUIStyle::AddLabel(go, captions[i], 26, XUIStyle::BODY, eng::TextAnchor::MiddleCenter, true);
         // The caption reads white on the filled pill and brown on the outlined one.
         eng::Ref<eng::Text> ref(label);
@@ -361,13 +393,18 @@ std::vector<XToggleTab*> XUIStylePanel::PillTabs(GameObject* parent, const std::
 
 eng::Text* XUIStylePanel::Countdown(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
                                     float fontSize) {
-    auto* t = XUIStyle::AddLabel(XUIStyle::Node(parent, name, anchor, size, pos), CountdownString(0), fontSize,
-                                 XUIStyle::BODY, eng::TextAnchor::MiddleCenter, true);
+    // The stopwatch is a picture: the text font has no glyph for it.
+    auto* node = XUIStyle::Node(parent, name, anchor, size, pos);
+    const float icon = fontSize * 1.1f;
+    XUIStyle::AddIcon(node, "⏱️", icon, {0, 0.5f}, {0, 0});
+    auto* t = XUIStyle::AddLabel(node, CountdownString(0), fontSize, XUIStyle::BODY, eng::TextAnchor::MiddleLeft, true);
+    t->Style().wrap = false;
+    eng::EnsureRect(t->GetGameObject())->Stretch({icon + 6, 0}, {0, 0});
     return t;
 }
 
 std::string XUIStylePanel::CountdownString(int64_t seconds, bool withHours) {
-    return "⏱ " + VLUtility::TimeToString(seconds, withHours);
+    return VLUtility::TimeToString(seconds, withHours);
 }
 
 void XUIStylePanel::SetCountdown(eng::Text* text, int64_t seconds, bool withHours) {

@@ -108,6 +108,10 @@ public:
     };
     static List ScrollList(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size,
                            eng::Vec2 pos);
+    // The same, scrolling sideways; cells go under `content` from its left (see LayoutColumns).
+    static List HorizontalList(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size,
+                               eng::Vec2 pos);
+    static void LayoutColumns(const List& list, float cellWidth, float spacing = 12.0f);
     // Stacks the active children of the content from its top with `spacing` between them and
     // sizes the content to hold them.
     static void LayoutRows(const List& list, float rowHeight, float spacing = 12.0f);
@@ -117,7 +121,8 @@ public:
     static std::vector<XToggleTab*> PillTabs(eng::GameObject* parent, const std::vector<std::string>& captions,
                                              eng::Vec2 anchor, eng::Vec2 pos, float tabWidth = 180.0f);
 
-    // A countdown text "⏱ hh:mm:ss" (or mm:ss without hours), warning colour under a minute.
+    // A countdown: a ⏱ picture at the node's left and the text "hh:mm:ss" (or "mm:ss" without hours) beside it,
+    // warning colour under a minute. Returns the text; its parent is the node (hide that one).
     static eng::Text* Countdown(eng::GameObject* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size,
                                 eng::Vec2 pos, float fontSize = 26.0f);
     static void SetCountdown(eng::Text* text, int64_t seconds, bool withHours = true);

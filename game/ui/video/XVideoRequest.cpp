@@ -1,6 +1,6 @@
 #include "game/ui/video/XVideoRequest.h"
 
-#include "engine/core/Log.h"
+#include "game/ads/AdsUtils.h"
 
 XVideoRequest::Provider& XVideoRequest::Current() {
     static Provider provider;
@@ -16,7 +16,5 @@ void XVideoRequest::Show(const std::string& adsName, Callback done) {
         p(adsName, std::move(done));
         return;
     }
-    // No ads layer in this build yet: the video counts as not watched, so nothing is paid.
-    eng::Log::Warn("video \"{}\": no ads layer; counted as not watched", adsName);
-    if (done) done(false);
+    AdsUtils::SP()->ShowRewardedVideo(adsName, std::move(done));
 }

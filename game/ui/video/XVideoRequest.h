@@ -1,6 +1,7 @@
 // Where the screens that make the school grow ask for a rewarded video: one call with the ad
 // name and a callback told whether the video was watched to the end. A video option pays only
-// on true. It hands the request to the game's ads layer; tests put their own answer in place.
+// on true. It hands the request to AdsUtils (the game's ads layer); tests put their own answer in
+// place.
 // Main thread only.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/VLUIVo.h"
 #include "game/config/XDBConfigManager.h"
 #include "game/launch/AppLoad.h"
 #include "game/ui/UIScreenFixture.h"
@@ -14,6 +15,7 @@
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRoomDataMgr.h"
 #include "game/userdata/XRoomUD.h"
+#include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/rule/XEconomySetup.h"
 
 class ProgressionFixture : public UIScreenFixture {
@@ -23,6 +25,9 @@ protected:
         XDBConfigManager::Init();
         AppLoad::LoadDBConfig();
         XEconomySetup::Install();
+        // A clock the test moves: the game clock would follow the wall clock here.
+        s_Now = T0;
+        XUserDataHooks::ServerNow = [] { return s_Now; };
         StartData();
         XVideoRequest::SetProvider([this](const std::string& name, XVideoRequest::Callback done) {
             m_Videos.push_back(name);
@@ -40,6 +45,7 @@ protected:
     static void SetGold(int64_t gold) { Main().CalculateGold(gold - Main().Gold()); }
     static void SetPrestige(int64_t prestige) { Main().CalculatePrestige(prestige - Main().Prestige()); }
 
+    static inline int64_t s_Now = 0;
     std::vector<std::string> m_Videos;
     bool m_VideoWatched = true;
 };

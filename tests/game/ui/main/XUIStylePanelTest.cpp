@@ -110,10 +110,10 @@ TEST_F(XUIStylePanelTest, CellsTabsAndCountdowns) {
 
     auto* t = XUIStylePanel::Countdown(canvas, "Time", {0.5f, 0.5f}, {200, 40}, {});
     XUIStylePanel::SetCountdown(t, 3 * 3600 + 62);
-    EXPECT_EQ(t->GetText(), "⏱ 03:01:02");
+    EXPECT_EQ(t->GetText(), "03:01:02");
     const eng::Color normal = t->GetStyle().color;
     XUIStylePanel::SetCountdown(t, 59, false);
-    EXPECT_EQ(t->GetText(), "⏱ 00:59");
+    EXPECT_EQ(t->GetText(), "00:59");
     EXPECT_NE(t->GetStyle().color, normal);
 }
 

@@ -1,0 +1,509 @@
+#include "game/autoplay/XAutoGrow.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UITree.h"
+#include "framework/ui/VLUIBaseCtrl.h"
+#include "framework/ui/VLUIBaseView.h"
+#include "framework/ui/VLUIMananger.h"
+#include "game/config/XFurnitureVo.h"
+#include "game/config/XFurnitureVoCfgMgr.h"
+#include "game/config/XMarketSlotVo.h"
+#include "game/config/XMaterialVo.h"
+#include "game/config/XMaterialVoCfgMgr.h"
+#include "game/room/XGameManager.h"
+#include "game/room/furniture/XFurniture.h"
+#include "game/sdk/desktop/XDesktopOverlay.h"
+#include "game/ui/XUIDefine.h"
+#include "game/ui/bookrd/XBookRDPanelCtrl.h"
+#include "game/ui/furniture/XFurniturePanelCtrl.h"
+#include "game/ui/furniture/XFurniturePanelItem.h"
+#include "game/ui/main/XGameUI.h"
+#include "game/ui/main/XGameUICtrl.h"
+#include "game/ui/renovate/XRoomRenovateUI.h"
+#include "game/ui/renovate/XRoomRenovateUICtrl.h"
+#include "game/ui/teaching/XMarketPops.h"
+#include "game/ui/teaching/XTeachingPanelCtrl.h"
+#include "game/ui/video/XRewardedVideoPanelCtrl.h"
+#include "game/ui/widget/XToggleTab.h"
+#include "game/ui/work/XWorkPanelCtrl.h"
+#include "game/userdata/XBookRDType.h"
+#include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/XMainUD.h"
+#include "game/userdata/XTaskDataMgr.h"
+#include "game/userdata/XTaskPo.h"
+#include "game/userdata/rule/XRuleBase.h"
+#include "game/userdata/time/XTimeMgr.h"
+
+namespace {
+constexpr float GIVE_UP = 30.0f; // a goal that has not ended by then is dropped
+constexpr int OFFICE_SCENE = 1;
+
+template <typename T> T* Ctrl(int32_t id) { return VLUIMananger::SP()->GetUICtrl<T>(id); }
+template <typename T> T* Shown(int32_t id) {
+    T* c = Ctrl<T>(id);
+    return c && c->IsShow() && c->GetView() ? c : nullptr;
+}
+bool Usable(const eng::Button* b) { return b && b->GetGameObject()->IsActiveInHierarchy() && b->IsInteractable(); }
+int SceneOf(int furnitureType) { return furnitureType >= 20000 ? OFFICE_SCENE : 0; }
+bool FreeTeacher(const XTeacherPo& t) {
+    return t.DevType() == static_cast<int32_t>(XTeacherRDType::Idle) && !t.IsWorkTask();
+}
+} // namespace
+
+void XAutoGrow::Reset() {
+    s_Goal = Goal::None;
+    s_Playing = 0;
+    s_GoalFor = 0;
+    s_SinceRenovate = RENOVATE_INTERVAL;
+    s_SinceResearch = 0;
+    s_SinceWork = 0;
+    s_SinceMarket = MARKET_INTERVAL;
+    s_Target = 0;
+    s_Step = 0;
+    s_Stats = Stats{0, 0, 0, 0, 0, 0, 0};
+}
+
+bool XAutoGrow::Press(eng::GameObject* element) {
+    if (!element || !element->IsActiveInHierarchy()) return false;
+    const eng::Vec2 at = eng::UITree::ScreenPoint(element);
+    if (at.x < 0 || at.y < 0 || at.x >= float(eng::Screen::Width()) || at.y >= float(eng::Screen::Height()))
+        return false;
+    eng::PointerEventData probe;
+    probe.position = at;
+    std::vector<eng::RaycastResult> hits;
+    eng::EventSystem::Get().RaycastAll(probe, hits);
+    if (hits.empty()) return false;
+    for (eng::Transform* t = hits.front().gameObject->GetTransform(); t; t = t->GetParent())
+        if (t->GetGameObject() == element) {
+            eng::InputSimulator::Tap(at);
+            return true;
+        }
+    return false;
+}
+
+bool XAutoGrow::PressWorld(eng::Vec3 world) {
+    eng::Camera* cam = eng::Camera::Main();
+    if (!cam) return false;
+    eng::CameraView view = cam->View();
+    const eng::Vec2 at = view.WorldToPointer({world.x, world.y});
+    if (at.x < 0 || at.y < 0 || at.x >= view.screenW || at.y >= view.screenH) return false;
+    // Nothing of the UI may be in front (a world hit comes after every UI hit).
+    eng::PointerEventData probe;
+    probe.position = at;
+    std::vector<eng::RaycastResult> hits;
+    eng::EventSystem::Get().RaycastAll(probe, hits);
+    if (!hits.empty() && hits.front().gameObject && hits.front().gameObject->GetComponent<eng::Graphic>()) return false;
+    eng::InputSimulator::Tap(at);
+    return true;
+}
+
+int XAutoGrow::CheapestUpgradeType() {
+    XGameManager* game = XGameManager::SP();
+    if (!game || !XFurnitureVoCfgMgr::Exists()) return 0;
+    int best = 0;
+    int64_t bestGold = 0;
+    bool bestDesk = false;
+    for (const auto& [type, group] : XFurnitureVoCfgMgr::SP()->TypeGroups()) {
+        XFurniture* piece = game->GetFurniture(type);
+        if (!piece || !piece->Vo()) continue;
+        const XFurnitureVo* next =
+            piece->Vo()->NextID() > 0 ? XFurnitureVoCfgMgr::SP()->GetConfig(piece->Vo()->NextID()) : nullptr;
+        if (!next || XRuleBase::FurnitureOwn(next->ID()) || !XRuleBase::SufficientPrestige(next->Prestige()) ||
+            !XRuleBase::SufficientGold(next->Gold()))
+            continue;
+        // New classroom desks first: each seats another paying monster.
+        const bool desk = type / 100 == 101 && piece->Vo()->FactroyID() == 0;
+        if (!best || (desk && !bestDesk) || (desk == bestDesk && next->Gold() < bestGold)) {
+            best = type;
+            bestGold = next->Gold();
+            bestDesk = desk;
+        }
+    }
+    return best;
+}
+
+bool XAutoGrow::ForeignScreen() {
+    static const int32_t OURS[] = {XUIDefine::GameUI,         XUIDefine::AlertUI,           XUIDefine::RoomRenovateUI,
+                                   XUIDefine::FurniturePanel, XUIDefine::TeachingPanel,     XUIDefine::WorkPanel,
+                                   XUIDefine::BookRDPanel,    XUIDefine::RewardedVideoPanel};
+    for (int32_t id : XUIDefine::RegisteredIDs()) {
+        if (std::find(std::begin(OURS), std::end(OURS), id) != std::end(OURS)) continue;
+        VLUIBaseCtrl* c = VLUIMananger::SP()->GetUICtrl(id);
+        if (c && c->IsShow() && c->View() && c->View()->GetGameObject()->IsActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool XAutoGrow::RunningResearch() {
+    XMainUD* main = XMainDataMgr::MainUD();
+    if (!main) return false;
+    for (const auto& [key, rd] : main->BookRD())
+        if (rd && rd->RDType() == static_cast<int32_t>(XBookRDType::Dev)) return true;
+    return false;
+}
+
+int XAutoGrow::ResearchDesk(bool finished) {
+    XMainUD* main = XMainDataMgr::MainUD();
+    XGameManager* game = XGameManager::SP();
+    if (!main || !game) return 0;
+    for (int type : {20101, 20102, 20103, 20104}) {
+        XFurniture* desk = game->GetFurniture(type);
+        if (!desk || !desk->Vo() || desk->Vo()->FactroyID() == 0) continue;
+        auto rd = main->GetBookRDPo(type);
+        if (finished ? rd && rd->RDType() == static_cast<int32_t>(XBookRDType::End) : !rd) return type;
+    }
+    return 0;
+}
+
+int32_t XAutoGrow::MaterialCount() {
+    XMainUD* main = XMainDataMgr::MainUD();
+    if (!main) return 0;
+    int32_t count = 0;
+    for (const auto& m : main->Materials()) {
+        const auto* cfg = m ? XMaterialVoCfgMgr::SP()->GetConfig(m->MaterialID()) : nullptr;
+        if (cfg && cfg->Type() == 0) count += m->Quantity();
+    }
+    return count;
+}
+
+bool XAutoGrow::Step(float elapsed) {
+    auto* ui = VLUIMananger::Exists() ? VLUIMananger::SP() : nullptr;
+    if (!ui || !XMainDataMgr::MainUD()) return false;
+    s_Playing += elapsed;
+    if (s_Playing < GROW_START) return false;
+    s_SinceRenovate += elapsed;
+    s_SinceResearch += elapsed;
+    s_SinceWork += elapsed;
+    s_SinceMarket += elapsed;
+
+    // A dialog on top (no video to show, say) is answered first: nothing else can be reached.
+    if (eng::GameObject* layer = XDesktopOverlay::DialogLayer()) {
+        for (eng::Transform* t : layer->GetTransform()->Children()) {
+            eng::GameObject* dialog = t->GetGameObject();
+            if (!dialog->IsActiveInHierarchy()) continue;
+            eng::GameObject* close = eng::UITree::FindDeep(dialog, "CloseBtn");
+            if (!Press(close)) Press(eng::UITree::FindDeep(dialog, "OkBtn"));
+            return true;
+        }
+    }
+    // A video offered for a purchase pays: take it.
+    if (auto* video = Shown<XRewardedVideoPanelCtrl>(XUIDefine::RewardedVideoPanel)) {
+        if (Press(video->GetView()->ConfirmBtn()->GetGameObject())) ++s_Stats.videos;
+        return true;
+    }
+    if (Shown<XFurniturePanelCtrl>(XUIDefine::FurniturePanel)) return StepFurniturePanel();
+    // Another screen in front (an away summary, a level-up): the bot's last resort closes it first.
+    if (ForeignScreen()) return false;
+
+    if (s_Goal != Goal::None) {
+        s_GoalFor += elapsed;
+        if (s_GoalFor > GIVE_UP) {
+            eng::Log::Debug("autoplay: goal {} given up at step {}", static_cast<int>(s_Goal), s_Step);
+            // Leave as a player would: close what is open, back to the room.
+            for (int32_t id : {XUIDefine::BookRDPanel, XUIDefine::WorkPanel, XUIDefine::TeachingPanel})
+                if (auto* c = ui->GetUICtrl(id); c && c->IsShow() && c->View())
+                    Press(eng::UITree::FindDeep(c->View()->GetGameObject(), "CloseBtn"));
+            if (auto* r = Shown<XRoomRenovateUICtrl>(XUIDefine::RoomRenovateUI))
+                Press(r->GetView()->BackBtn()->GetGameObject());
+            s_Goal = Goal::None;
+            return true;
+        }
+        switch (s_Goal) {
+        case Goal::Renovate:
+            return StepRenovation();
+        case Goal::Research:
+            return StepResearch();
+        case Goal::Work:
+            return StepWork();
+        case Goal::Market:
+            return StepMarket();
+        case Goal::None:
+            break;
+        }
+    }
+    return StartGoal();
+}
+
+bool XAutoGrow::StartGoal() {
+    XGameManager* game = XGameManager::SP();
+    if (!game || game->FsmStateID() != 0) return false;
+    auto begin = [](Goal g) {
+        eng::Log::Debug("autoplay: goal {}", static_cast<int>(g));
+        s_Goal = g;
+        s_GoalFor = 0;
+        s_Step = 0;
+        return true;
+    };
+    XMainUD* main = XMainDataMgr::MainUD();
+    if (s_SinceRenovate >= RENOVATE_INTERVAL) {
+        s_SinceRenovate = 0;
+        if (CheapestUpgradeType()) return begin(Goal::Renovate);
+    }
+    if (s_SinceWork >= WORK_INTERVAL) {
+        s_SinceWork = 0;
+        if (XTaskPo* tasks = XTaskDataMgr::TaskPo()) {
+            bool worth = false;
+            bool freeTeacher = false;
+            for (const auto& [key, t] : main->Teachers()) freeTeacher = freeTeacher || (t && FreeTeacher(*t));
+            for (const auto& w : tasks->TaskWorks())
+                worth = worth || (w && (w->TaskState() > 1 || (w->TaskState() == 1 && !w->IsSpeed()) ||
+                                        (w->TaskState() == 0 && freeTeacher &&
+                                         tasks->TaskWorkCount() < XWorkNormalBoxCtrl::DAILY_LIMIT)));
+            if (worth) return begin(Goal::Work);
+        }
+    }
+    if (s_SinceResearch >= RESEARCH_INTERVAL) {
+        s_SinceResearch = 0;
+        bool freeTeacher = false;
+        for (const auto& [key, t] : main->Teachers()) freeTeacher = freeTeacher || (t && FreeTeacher(*t));
+        if (ResearchDesk(true) || RunningResearch()) return begin(Goal::Research);
+        if (ResearchDesk(false) && freeTeacher) {
+            // Stock for the next research too, while the market has something affordable.
+            if (MaterialCount() < 4 && s_SinceMarket >= MARKET_INTERVAL) {
+                s_SinceMarket = 0;
+                return begin(Goal::Market);
+            }
+            if (MaterialCount() >= 2) return begin(Goal::Research);
+        }
+    }
+    return false;
+}
+
+bool XAutoGrow::StepRenovation() {
+    XGameManager* game = XGameManager::SP();
+    auto* hud = Ctrl<XGameUICtrl>(XUIDefine::GameUI);
+    if (!game || !hud || !hud->GetView()) return false;
+    XGameUI* v = hud->GetView();
+    if (game->FsmStateID() == 0) {
+        if (s_Step == 0) {
+            s_Step = 1;
+            return Press(v->RenovationBtn()->GetGameObject());
+        }
+        s_Goal = Goal::None; // back in the room: done
+        if (hud->Scene() != 0) Press(v->PrevSceneBtn()->GetGameObject());
+        return true;
+    }
+    auto* renovate = Shown<XRoomRenovateUICtrl>(XUIDefine::RoomRenovateUI);
+    if (!renovate) return true;
+    s_Target = CheapestUpgradeType();
+    if (!s_Target || s_Step >= 3) {
+        s_Step = 3;
+        return Press(renovate->GetView()->BackBtn()->GetGameObject());
+    }
+    const int scene = SceneOf(s_Target);
+    if (hud->Scene() != scene)
+        return Press(scene > hud->Scene() ? v->NextSceneBtn()->GetGameObject() : v->PrevSceneBtn()->GetGameObject());
+    XFurniture* piece = game->GetFurniture(s_Target);
+    if (!piece) return true;
+    s_Step = 2;
+    PressWorld(piece->Position());
+    return true;
+}
+
+bool XAutoGrow::StepFurniturePanel() {
+    auto* panel = Shown<XFurniturePanelCtrl>(XUIDefine::FurniturePanel);
+    if (!panel) return false;
+    XFurniturePanelItem* pick = nullptr;
+    for (XFurniturePanelItem* item : panel->ActiveItems()) {
+        if (!item->Vo() || !Usable(item->BuyBtn())) continue;
+        const auto s = item->BtnState();
+        if (s != XFurniturePanelItemButtonEnum::Buy && s != XFurniturePanelItemButtonEnum::Video) continue;
+        if (!pick || item->Vo()->Gold() < pick->Vo()->Gold()) pick = item;
+    }
+    if (pick && Press(pick->BuyBtn()->GetGameObject())) {
+        if (pick->BtnState() == XFurniturePanelItemButtonEnum::Buy) ++s_Stats.furnitureBought;
+        s_Step = 3; // one purchase per visit
+        return true;
+    }
+    s_Step = 3;
+    Press(panel->GetView()->CloseBtn()->GetGameObject());
+    return true;
+}
+
+bool XAutoGrow::StepResearch() {
+    auto* hud = Ctrl<XGameUICtrl>(XUIDefine::GameUI);
+    if (!hud || !hud->GetView()) return false;
+    XGameUI* hv = hud->GetView();
+    auto* panel = Shown<XBookRDPanelCtrl>(XUIDefine::BookRDPanel);
+    if (!panel) {
+        if (s_Step >= 2) {
+            // Done at the desk: back to the classroom.
+            if (hud->Scene() != 0) return Press(hv->PrevSceneBtn()->GetGameObject());
+            s_Goal = Goal::None;
+            return false;
+        }
+        if (hud->Scene() != OFFICE_SCENE) return Press(hv->NextSceneBtn()->GetGameObject());
+        int desk = ResearchDesk(true);
+        if (!desk && XMainDataMgr::MainUD())
+            for (const auto& [key, rd] : XMainDataMgr::MainUD()->BookRD())
+                if (rd && rd->RDType() == static_cast<int32_t>(XBookRDType::Dev)) desk = std::stoi(key);
+        if (!desk) desk = ResearchDesk(false);
+        XFurniture* piece = desk ? XGameManager::SP()->GetFurniture(desk) : nullptr;
+        if (!piece) {
+            s_Step = 2;
+            return true;
+        }
+        s_Step = 1;
+        PressWorld(piece->Position());
+        return true;
+    }
+    XBookRDPanel* v = panel->GetView();
+    s_Step = 1;
+    auto close = [&] {
+        s_Step = 2;
+        return Press(v->CloseBtn()->GetGameObject());
+    };
+    if (v->TeacbookMergePop()->IsOpen()) return Press(v->TeacbookMergePop()->CloseBtn()->GetGameObject()) || true;
+    if (v->MarketRefreshPop()->IsOpen()) {
+        if (Press(v->MarketRefreshPop()->ConfirmBtn()->GetGameObject())) ++s_Stats.videos;
+        return true;
+    }
+    const auto& rd = panel->BookRDPo();
+    if (rd && rd->RDType() == static_cast<int32_t>(XBookRDType::End)) {
+        if (Press(v->RDResultBtn().Go())) ++s_Stats.researchTaken;
+        return true;
+    }
+    if (rd) {
+        // Running: a video that finishes it pays; else the gold speed-up while gold allows.
+        if (Usable(v->VideoSpeedUpBtn().button) && Press(v->VideoSpeedUpBtn().Go())) {
+            ++s_Stats.videos;
+            return true;
+        }
+        if (Usable(v->GoldSpeedUpBtn().button) && Press(v->GoldSpeedUpBtn().Go())) return true;
+        return close();
+    }
+    // Fill the boxes in the order material, material, teacher, then develop.
+    for (int i : {1, 2, 0}) {
+        XTeachingRDSelectBox* box = v->SelectBoxs()[static_cast<size_t>(i)];
+        if (box->HasImg()) continue;
+        if (panel->CurSelectBox() != box) return Press(box->GetGameObject());
+        if (i == 0) {
+            for (XBookRDTeacherItem* cell : panel->Teachers().Cells())
+                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Activity() == 0 &&
+                    !cell->Vo()->IsSelected())
+                    return Press(cell->GetGameObject()) || true;
+        } else {
+            for (XBookRDMaterialItem* cell : panel->Materials().Cells())
+                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Num > 0)
+                    return Press(cell->GetGameObject()) || true;
+        }
+        return close(); // nothing to put in this box
+    }
+    if (Usable(v->DevelopBtn().button) && Press(v->DevelopBtn().Go())) {
+        if (panel->IsSufficientGold()) ++s_Stats.researchStarted;
+        return true;
+    }
+    // Started by the video path: the record is there now.
+    if (XMainDataMgr::MainUD()->HasBookRD(panel->OfficeDeskType()) && !rd) ++s_Stats.researchStarted;
+    return close();
+}
+
+bool XAutoGrow::StepWork() {
+    auto* hud = Ctrl<XGameUICtrl>(XUIDefine::GameUI);
+    if (!hud || !hud->GetView()) return false;
+    XGameUI* hv = hud->GetView();
+    auto* panel = Shown<XWorkPanelCtrl>(XUIDefine::WorkPanel);
+    if (!panel) {
+        if (s_Step >= 2) {
+            s_Goal = Goal::None;
+            if (hv->FeaturesPanel()->IsActiveSelf()) return Press(hv->FeaturesBtn()->GetGameObject());
+            return false;
+        }
+        s_Step = 1;
+        if (!hv->FeaturesPanel()->IsActiveSelf()) return Press(hv->FeaturesBtn()->GetGameObject());
+        return Press(hv->ExpatriateBtn()->GetGameObject());
+    }
+    XWorkNormalBoxCtrl* box = panel->Normal();
+    XWorkNormalTaskContent* c = box->View()->TaskContent();
+    auto close = [&] {
+        s_Step = 2;
+        return Press(panel->GetView()->CloseBtn()->GetGameObject());
+    };
+    XWorkTaskItem* cur = box->CurWorkTaskItem();
+    auto state = [](XWorkTaskItem* row) { return row->Vo()->TaskWorkPo->TaskState(); };
+    // Finished first: collect.
+    for (XWorkTaskItem* row : box->TaskItems()) {
+        if (state(row) <= 1) continue;
+        if (cur != row) return Press(row->GetGameObject());
+        if (Press(c->ReceiveBtn().Go())) ++s_Stats.workCollected;
+        return true;
+    }
+    // Working and not sped up yet: the video pays.
+    for (XWorkTaskItem* row : box->TaskItems()) {
+        if (state(row) != 1 || row->Vo()->TaskWorkPo->IsSpeed()) continue;
+        if (cur != row) return Press(row->GetGameObject());
+        if (Usable(c->SpeedUpBtn().button) && Press(c->SpeedUpBtn().Go())) {
+            ++s_Stats.videos;
+            return true;
+        }
+        break;
+    }
+    XTaskPo* tasks = XTaskDataMgr::TaskPo();
+    if (!tasks || tasks->TaskWorkCount() >= XWorkNormalBoxCtrl::DAILY_LIMIT) return close();
+    for (XWorkTaskItem* row : box->TaskItems()) {
+        if (state(row) != 0) continue;
+        if (cur != row) return Press(row->GetGameObject());
+        if (box->SelectedTeachers().empty()) {
+            for (XBookRDTeacherItem* cell : box->TeacherCells())
+                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Activity() == 0)
+                    return Press(cell->GetGameObject()) || true;
+            return close(); // nobody free
+        }
+        if (Usable(c->StartBtn().button) && Press(c->StartBtn().Go())) ++s_Stats.workStarted;
+        return true;
+    }
+    return close();
+}
+
+bool XAutoGrow::StepMarket() {
+    auto* hud = Ctrl<XGameUICtrl>(XUIDefine::GameUI);
+    if (!hud || !hud->GetView()) return false;
+    auto* panel = Shown<XTeachingPanelCtrl>(XUIDefine::TeachingPanel);
+    if (!panel) {
+        if (s_Step >= 2) {
+            s_Goal = Goal::None;
+            return false;
+        }
+        s_Step = 1;
+        return Press(hud->GetView()->StoreBtn()->GetGameObject());
+    }
+    XTeachingMarketBox* box = panel->Market()->View();
+    auto close = [&] {
+        s_Step = 2;
+        return Press(panel->GetView()->CloseBtn()->GetGameObject());
+    };
+    if (!box || !box->GetGameObject()->IsActiveInHierarchy())
+        return Press(panel->GetView()->Tabs()[0]->GetGameObject());
+    if (box->MarketBuyPop()->IsOpen()) {
+        if (Usable(box->MarketBuyPop()->ConfirmBtn()) && Press(box->MarketBuyPop()->ConfirmBtn()->GetGameObject())) {
+            ++s_Stats.marketBought;
+            s_Step = 2;
+            return true;
+        }
+        Press(box->MarketBuyPop()->CancelBtn()->GetGameObject());
+        return close();
+    }
+    if (s_Step >= 2) return close();
+    XMainUD* main = XMainDataMgr::MainUD();
+    for (XTeachingPanelMarketItem* item : box->Items()) {
+        const auto& vo = item->Vo();
+        if (!vo || vo->Type != XTeachingPanelMarketItemEnum::Busyness || !vo->MaterialVo || vo->MaterialVo->Type() != 0)
+            continue;
+        if (vo->MarketSlotVo && vo->MarketSlotVo->Type() == 0 && main->Gold() <= vo->Money) continue;
+        return Press(item->GetGameObject());
+    }
+    return close();
+}
