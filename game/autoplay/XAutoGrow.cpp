@@ -16,6 +16,7 @@
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIBaseView.h"
 #include "framework/ui/VLUIMananger.h"
+#include "game/ads/XADSManager.h"
 #include "game/config/XFurnitureVo.h"
 #include "game/config/XFurnitureVoCfgMgr.h"
 #include "game/config/XMarketSlotVo.h"
@@ -46,6 +47,10 @@
 #include "game/userdata/time/XTimeMgr.h"
 
 namespace {
+// A video button pressed with no video to show only brings the "no video" dialog, and the bot
+// would ask again at its next look: it asks only when the player could watch one.
+bool VideoReady() { return XADSManager::AdsIsReady(XADSManager::RewardedvideoAdsID); }
+
 constexpr float GIVE_UP = 30.0f; // a goal that has not ended by then is dropped
 constexpr int OFFICE_SCENE = 1;
 
@@ -201,7 +206,13 @@ bool XAutoGrow::Step(float elapsed) {
     }
     // A video offered for a purchase pays: take it.
     if (auto* video = Shown<XRewardedVideoPanelCtrl>(XUIDefine::RewardedVideoPanel)) {
-        if (Press(video->GetView()->ConfirmBtn()->GetGameObject())) ++s_Stats.videos;
+        // Only a video that is there to watch: asking for one that is not answers with a dialog
+        // and leaves the offer standing, which would keep the bot asking for good.
+        if (VideoReady()) {
+            if (Press(video->GetView()->ConfirmBtn()->GetGameObject())) ++s_Stats.videos;
+        } else {
+            Press(video->GetView()->CancelBtn()->GetGameObject());
+        }
         return true;
     }
     if (Shown<XFurniturePanelCtrl>(XUIDefine::FurniturePanel)) return StepFurniturePanel();
@@ -378,7 +389,7 @@ bool XAutoGrow::StepResearch() {
     }
     if (rd) {
         // Running: a video that finishes it pays; else the gold speed-up while gold allows.
-        if (Usable(v->VideoSpeedUpBtn().button) && Press(v->VideoSpeedUpBtn().Go())) {
+        if (VideoReady() && Usable(v->VideoSpeedUpBtn().button) && Press(v->VideoSpeedUpBtn().Go())) {
             ++s_Stats.videos;
             return true;
         }
@@ -445,7 +456,7 @@ bool XAutoGrow::StepWork() {
     for (XWorkTaskItem* row : box->TaskItems()) {
         if (state(row) != 1 || row->Vo()->TaskWorkPo->IsSpeed()) continue;
         if (cur != row) return Press(row->GetGameObject());
-        if (Usable(c->SpeedUpBtn().button) && Press(c->SpeedUpBtn().Go())) {
+        if (VideoReady() && Usable(c->SpeedUpBtn().button) && Press(c->SpeedUpBtn().Go())) {
             ++s_Stats.videos;
             return true;
         }

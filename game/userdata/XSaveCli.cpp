@@ -348,7 +348,6 @@ int XSaveCli::Summary(const std::string& dataDir, std::ostream& out, std::ostrea
         << "school level: " << main.value("schoolLevel", 0) << "\n"
         << "monsters met: " << sizeOf(main, "monsters") << "\n"
         << "monsters seated: " << sizeOf(room, "monsters") << "\n"
-        << "teachers: " << sizeOf(main, "teachers") << "\n"
         << "gold waiting on the desks: " << waiting << "\n";
     SummaryGrowth(main, room, records[XTaskDataMgr::FILE_NAME], out);
     return out.good() ? 0 : 1;

@@ -70,7 +70,7 @@ case "$case_name" in
     # With that one spent, the gold earned buys the next from the certificate shop.
     grep -q "autoplay: [1-9][0-9]* certificates bought" "$work/out" || fail "the bot bought no certificate"
     ! grep -q "即将开放" "$work/out" || fail "a screen that is not built was asked for: $(grep 即将开放 "$work/out")"
-    teachers=$(sed -n 's/^teachers: //p' "$work/summary")
+    teachers=$(sed -n 's/^teachers: \([0-9]*\).*/\1/p' "$work/summary" | head -1)
     [ "${teachers:-0}" -ge 1 ] || fail "no teacher in the saves: $(cat "$work/summary")"
     ;;
   autoplay_grow)
