@@ -7,8 +7,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/Settings.h"
 #include "game/config/GameSettings.h"
-#include "game/gallery/XPlatformSetup.h"
 #include "game/launch/XGameBoot.h"
+#include "game/launch/XPlatformSetup.h"
 #include "game/userdata/XSaveCli.h"
 
 namespace {
