@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/audio/XSoundVolume.h"
 #include "game/config/XTeacherVoCfgMgr.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XUserDataHooks.h"
@@ -30,6 +31,7 @@ void XEconomySetup::Install() {
     XUserDataHooks::StartRuleManagers = [] { StartRuleManagers(); };
     XUserDataHooks::CalculateOfflineMonsters = [] { XCalculateMonster::Execute(); };
     XUserDataHooks::RunClockTick = [] { XTimeMgr::SP()->OfflineCalculate(); };
+    XUserDataHooks::ApplySoundMute = &XSoundVolume::ApplyMute;
 }
 
 void XEconomySetup::StartRuleManagers() {
