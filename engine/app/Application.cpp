@@ -60,6 +60,10 @@ void Application::RequestQuit(int exitCode) {
     m_QuitRequested = true;
 }
 
+void Application::SetFailureExitCode(int code) {
+    if (m_ExitCode == 0) m_ExitCode = code;
+}
+
 bool Application::QuitRequested() const { return m_QuitRequested; }
 
 void Application::MarkCountdownStart() {

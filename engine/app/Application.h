@@ -44,7 +44,12 @@ public:
     void RunFrame(float dt);
 
     void RequestQuit(int exitCode = 0);
+    // Marks the run as failed (Run returns code instead of 0) without ending it; the first
+    // failure's code is kept. For failures found while quitting, such as saves that did not land.
+    void SetFailureExitCode(int code);
     bool QuitRequested() const;
+    // What Run returns once a quit was requested.
+    int ExitCode() const { return m_ExitCode; }
     // The seconds limit counts from here (by default from the start of Run). Only the first mark
     // after Run starts counts.
     void MarkCountdownStart();

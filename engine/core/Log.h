@@ -12,7 +12,8 @@ namespace eng {
 
 class Log {
 public:
-    enum class Level { Debug, Info, Warn, Error };
+    // Off: nothing reaches the console or the file (listeners still hear every line).
+    enum class Level { Debug, Info, Warn, Error, Off };
 
     // Console logging at the given level; a file is added when path is not empty.
     static void Init(Level level, const std::string& filePath = "");

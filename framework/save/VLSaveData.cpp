@@ -67,9 +67,21 @@ VLSaveData::ReadResult VLSaveData::Read(const std::string& name) const {
     std::vector<uint8_t> bytes;
     int rc = m_Fs->ReadAll(PathOf(name), bytes);
     if (rc == ENOENT) return r;
+    if (rc == EFBIG) {
+        r.status = ReadStatus::Unreadable;
+        r.reason = fmt::format("it is larger than any save ({} bytes at most)", VLFileSystem::MAX_READ_BYTES);
+        return r;
+    }
     if (rc != 0) {
         r.status = ReadStatus::Failed;
-        r.reason = fmt::format("cannot read: {}", ErrText(rc));
+        if (rc == EISDIR)
+            r.reason = "it is a folder, not a file";
+        else if (rc == ELOOP)
+            r.reason = "it is a symbolic link (saves are never read through links)";
+        else if (rc == VLFileSystem::NOT_A_FILE)
+            r.reason = "it is not a plain file (a device, FIFO or socket)";
+        else
+            r.reason = fmt::format("cannot read: {}", ErrText(rc));
         return r;
     }
     if (bytes.size() % 4 != 0) {

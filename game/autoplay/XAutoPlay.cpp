@@ -12,6 +12,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
 #include "game/room/gold/XFurnitureGoldBehaviour.h"
@@ -41,6 +42,7 @@ void XAutoPlay::StartIfEnabled() {
 
 void XAutoPlay::Start() {
     s_Stats = Stats{0, 0, 0};
+    XAutoRecruit::Reset();
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
@@ -48,6 +50,9 @@ void XAutoPlay::Start() {
 void XAutoPlay::OnDestroy() {
     eng::Log::Info("autoplay: {} monster taps, {} coin collections, {} targets out of reach", s_Stats.monsterTaps,
                    s_Stats.coinTaps, s_Stats.skipped);
+    const XAutoRecruit::Stats& r = XAutoRecruit::GetStats();
+    eng::Log::Info("autoplay: {} draws, {} confirmed ({} new teachers drawn), {} card screens closed", r.draws,
+                   r.confirms, r.teachers, r.closed);
 }
 
 void XAutoPlay::Update(float dt) {
@@ -57,8 +62,10 @@ void XAutoPlay::Update(float dt) {
     m_SinceLook += dt;
     if (m_SinceLook < TAP_INTERVAL) return;
     Watch(m_SinceLook);
+    const float elapsed = m_SinceLook;
     m_SinceLook = 0;
     if (!eng::InputSimulator::Idle()) return;
+    if (XAutoRecruit::Step(elapsed)) return;
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
 }

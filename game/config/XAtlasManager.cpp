@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "framework/assets/VLAssetAtlas.h"
 #include "framework/assets/VLAssetsMananger.h"
 
@@ -16,6 +17,22 @@ XAtlasManager::SpriteTarget XAtlasManager::RendererTarget(eng::SpriteRenderer* r
     };
     target.setEnabled = [ref](bool on) {
         if (ref) ref->SetEnabled(on);
+    };
+    return target;
+}
+
+XAtlasManager::SpriteTarget XAtlasManager::ImageTarget(eng::Image* image) {
+    SpriteTarget target;
+    eng::Ref<eng::Image> ref(image);
+    target.isImage = true;
+    target.setSprite = [ref](const std::shared_ptr<eng::Sprite>& sprite) {
+        if (ref) ref->overrideSprite = sprite;
+    };
+    target.setEnabled = [ref](bool on) {
+        if (ref) ref->SetEnabled(on);
+    };
+    target.setNativeSize = [ref] {
+        if (ref) ref->SetNativeSize();
     };
     return target;
 }

@@ -11,6 +11,7 @@
 #include "framework/audio/VLAudioManager.h"
 #include "framework/config/IConfigManager.h"
 #include "game/config/XDBConfigManager.h"
+#include "game/config/XSpriteAssetLoader.h"
 
 namespace {
 std::map<int32_t, VLAssetsMananger::Kind> GameFactroys() {
@@ -31,11 +32,13 @@ void UseRegistryClips() {
 
 void AppLoad::LoadResConfig() {
     VLAssetsMananger::SP()->Init(GameFactroys());
+    XSpriteAssetLoader::Register();
     UseRegistryClips();
 }
 
 void AppLoad::LoadResConfig(const std::string& globalAssetsConfig) {
     VLAssetsMananger::SP()->Init(globalAssetsConfig, GameFactroys());
+    XSpriteAssetLoader::Register();
     UseRegistryClips();
 }
 

@@ -20,6 +20,7 @@
 #include "game/room/furniture/XFurnitureFactroy.h"
 #include "game/room/monster/XMonsterFactroy.h"
 #include "game/room/scene/XRoomScene.h"
+#include "game/sdk/XPluginSDKUtil.h"
 #include "game/ui/XUIDefine.h"
 
 namespace {
@@ -52,6 +53,7 @@ void Launch::StartUp() {
     // Monster figures, the gain text template and the seat lookup of the attracting skill.
     XMonsterFactroy::Init();
     XGameManager::SP()->Init();
+    XPluginSDKUtil::Init();
     XAutoPlay::StartIfEnabled();
     eng::Log::Info("launch: game managers initialised");
 }

@@ -3,8 +3,11 @@
 // enters the main scene, or shows the network-error panel whose button retries. Main thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/userdata/rule/XDefine.h"
 
 class LaunchBehaviour : public eng::Component {
 public:
@@ -12,7 +15,8 @@ public:
     static constexpr int UI_NETWORK_ERROR = 50023;
     static constexpr int MUSIC_MAIN = 28001;
     static constexpr int LAUNCH_ASSET = 40001;
-    static constexpr const char* MAIN_SCENE = "Main";
+    static constexpr const char* MAIN_SCENE = XDefine::MAIN_SCENE;
+    static constexpr int64_t TOUR_CLOCK = 63716054400; // 2020-01-31 08:00:00 on the game clock
 
     static void onTimeCompleted(bool ok);
     // Asks the time service again (the network-error panel's button).

@@ -42,6 +42,7 @@
 #include "game/userdata/XRoomDataMgr.h"
 #include "game/userdata/XRoomPo.h"
 #include "game/userdata/XRoomUD.h"
+#include "game/userdata/rule/XOfflineSummary.h"
 
 namespace {
 void SendUI(const char* tag, int32_t id) {
@@ -193,11 +194,15 @@ void XGameManager::Start(XGameBehaviour* game) {
     }
     if (XRoomDataMgr::Exists()) {
         auto& tokens = XRoomDataMgr::SP()->MonsterTokens();
-        if (!tokens.empty()) {
+        // The offline result also tells what the settlement did, so news alone brings it up.
+        const bool news = XOfflineSummary::HasPendingNews();
+        if (!tokens.empty() || news) {
             auto copy = std::make_shared<std::vector<std::shared_ptr<XTokenPo>>>(tokens);
             tokens.clear();
             XEventManager::SendEvent(XEvent::OfflineIncomePanelData, VLArgs::Of(copy));
             m_GamePopLogic->Push(std::make_shared<XGamePopOfflineIncome>());
+        } else {
+            XOfflineSummary::Reset();
         }
     }
     m_GamePopLogic->Push(std::make_shared<XGamePopRoomStart>());

@@ -272,7 +272,8 @@ template <> const XRecordFields<XMainPo>& XUserDataJson::Fields<XMainPo>() {
                                    .Add("bookRD", &XMainPo::m_BookRD)
                                    .Add("materials", &XMainPo::m_Materials)
                                    .Add("lottery", &XMainPo::m_Lottery)
-                                   .Add("marketSlots", &XMainPo::m_MarketSlots);
+                                   .Add("marketSlots", &XMainPo::m_MarketSlots)
+                                   .Add("lastOnlineTime", &XMainPo::m_LastOnlineTime);
     return fields;
 }
 

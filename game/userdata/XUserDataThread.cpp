@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -58,6 +59,18 @@ void XUserDataThread::SaveData(XUserData item) {
     m_Shared->pulse.notify_one();
 }
 
+namespace {
+void DropSuperseded(std::deque<XUserData>& batch) {
+    // Only the newest snapshot of a file matters: writing the older ones first ends in the same
+    // file, only later. A fast simulation hands over many snapshots per file and frame.
+    std::set<std::string> seen;
+    std::deque<XUserData> kept;
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it)
+        if (seen.insert(it->FileName).second) kept.push_front(std::move(*it));
+    batch = std::move(kept);
+}
+} // namespace
+
 void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
     pthread_setname_np(pthread_self(), THREAD_NAME);
     std::vector<XUserData> newlyFailed;
@@ -89,6 +102,7 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
             s->retry = false;
             s->busy = true;
         }
+        DropSuperseded(s->writing);
         while (!s->writing.empty()) {
             XUserData item = std::move(s->writing.front());
             s->writing.pop_front();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "game/config/GameSettings.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/launch/XGameBoot.h"
+#include "game/sdk/XPluginSDKUtil.h"
 #include "game/userdata/XSaveSettings.h"
 #include "support/TimedFixture.h"
 
@@ -40,7 +42,9 @@ public:
         XGameBoot::ResetProcessState();
         eng::Settings::Clear();
         GameSettings::RegisterDefaults();
+        XPluginSDKUtil::RegisterDefaults();
         XSaveSettings::RegisterDefaults();
+        for (const auto& [key, value] : m_Settings) eng::Settings::Set(key, value);
         eng::InputSimulator::Reset();
         XGameBootOptions o;
         o.headless = true;
@@ -95,6 +99,9 @@ public:
         eng::InputSimulator::Tap(cam->View().WorldToPointer({world.x, world.y}));
     }
 
+    // A setting for every later Start (after the defaults, before the boot).
+    void SetSetting(const std::string& key, const std::string& value) { m_Settings[key] = value; }
+
     void Stop() {
         if (!m_Running) return;
         m_Running = false;
@@ -107,6 +114,7 @@ public:
 
 private:
     std::string m_DataDir, m_Url, m_Ca;
+    std::map<std::string, std::string> m_Settings;
     bool m_Running = false;
 };
 

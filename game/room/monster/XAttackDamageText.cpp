@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/assets/VLPrefabAsset.h"
+#include "game/room/effect/XTapEffects.h"
 
 namespace {
 // The template, taken from the asset registry on first use and kept.
@@ -93,6 +94,8 @@ void XAttackDamageText::Play(int64_t damage, int32_t sizeLv) {
         const size_t lv = sizeLv >= 0 && sizeLv < static_cast<int32_t>(m_TextSize.size()) ? static_cast<size_t>(sizeLv)
                                                                                           : m_TextSize.size() - 1;
         mesh->SetCharacterSize(m_TextSize[lv]);
+        // Critical hits wear their level's colour; a normal tap the gold of every gold figure.
+        mesh->SetColor(XTapEffects::LevelColor(sizeLv));
     }
     eng::Transform* t = GetTransform();
     const eng::Vec3 start = t->GetPosition();
