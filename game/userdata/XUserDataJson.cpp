@@ -184,14 +184,20 @@ private:
     std::vector<Entry> m_Entries;
 };
 
-template <> const XRecordFields<XGlobalAttributesPo>& XUserDataJson::Fields<XGlobalAttributesPo>() {
+// Declares a record's field table, defines the record's operator== by it, then opens the table.
+#define MS_RECORD_FIELDS(T)                                                                                            \
+    template <> const XRecordFields<T>& XUserDataJson::Fields<T>();                                                    \
+    bool T::operator==(const T& other) const { return XUserDataJson::Fields<T>().Equal(*this, other); }                \
+    template <> const XRecordFields<T>& XUserDataJson::Fields<T>()
+
+MS_RECORD_FIELDS(XGlobalAttributesPo) {
     static const auto fields = XRecordFields<XGlobalAttributesPo>()
                                    .Add("furnitureIncomeBuff", &XGlobalAttributesPo::m_FurnitureIncomeBuff)
                                    .Add("teacbookIncomeBuff", &XGlobalAttributesPo::m_TeacbookIncomeBuff);
     return fields;
 }
 
-template <> const XRecordFields<XTeacherPo>& XUserDataJson::Fields<XTeacherPo>() {
+MS_RECORD_FIELDS(XTeacherPo) {
     static const auto fields = XRecordFields<XTeacherPo>()
                                    .Add("teacherID", &XTeacherPo::m_TeacherID)
                                    .Add("starLevel", &XTeacherPo::m_StarLevel)
@@ -204,7 +210,7 @@ template <> const XRecordFields<XTeacherPo>& XUserDataJson::Fields<XTeacherPo>()
     return fields;
 }
 
-template <> const XRecordFields<XMonsterPo>& XUserDataJson::Fields<XMonsterPo>() {
+MS_RECORD_FIELDS(XMonsterPo) {
     static const auto fields = XRecordFields<XMonsterPo>()
                                    .Add("monsterID", &XMonsterPo::m_MonsterID)
                                    .Add("tokenNum", &XMonsterPo::m_TokenNum)
@@ -213,13 +219,13 @@ template <> const XRecordFields<XMonsterPo>& XUserDataJson::Fields<XMonsterPo>()
     return fields;
 }
 
-template <> const XRecordFields<XTokenPo>& XUserDataJson::Fields<XTokenPo>() {
+MS_RECORD_FIELDS(XTokenPo) {
     static const auto fields =
         XRecordFields<XTokenPo>().Add("tokenID", &XTokenPo::m_TokenID).Add("isFirst", &XTokenPo::m_IsFirst);
     return fields;
 }
 
-template <> const XRecordFields<XTeacbookPo>& XUserDataJson::Fields<XTeacbookPo>() {
+MS_RECORD_FIELDS(XTeacbookPo) {
     static const auto fields = XRecordFields<XTeacbookPo>()
                                    .Add("teacbookID", &XTeacbookPo::m_TeacbookID)
                                    .Add("level", &XTeacbookPo::m_Level)
@@ -227,7 +233,7 @@ template <> const XRecordFields<XTeacbookPo>& XUserDataJson::Fields<XTeacbookPo>
     return fields;
 }
 
-template <> const XRecordFields<XBookRDPo>& XUserDataJson::Fields<XBookRDPo>() {
+MS_RECORD_FIELDS(XBookRDPo) {
     static const auto fields = XRecordFields<XBookRDPo>()
                                    .Add("rdItems", &XBookRDPo::m_RDItems)
                                    .Add("rdTime", &XBookRDPo::m_RDTime)
@@ -235,14 +241,14 @@ template <> const XRecordFields<XBookRDPo>& XUserDataJson::Fields<XBookRDPo>() {
     return fields;
 }
 
-template <> const XRecordFields<XMaterialPo>& XUserDataJson::Fields<XMaterialPo>() {
+MS_RECORD_FIELDS(XMaterialPo) {
     static const auto fields = XRecordFields<XMaterialPo>()
                                    .Add("materialID", &XMaterialPo::m_MaterialID)
                                    .Add("quantity", &XMaterialPo::m_Quantity);
     return fields;
 }
 
-template <> const XRecordFields<XMarketSlotPo>& XUserDataJson::Fields<XMarketSlotPo>() {
+MS_RECORD_FIELDS(XMarketSlotPo) {
     static const auto fields = XRecordFields<XMarketSlotPo>()
                                    .Add("materialID", &XMarketSlotPo::m_MaterialID)
                                    .Add("coolingTime", &XMarketSlotPo::m_CoolingTime)
@@ -250,7 +256,7 @@ template <> const XRecordFields<XMarketSlotPo>& XUserDataJson::Fields<XMarketSlo
     return fields;
 }
 
-template <> const XRecordFields<XMainPo>& XUserDataJson::Fields<XMainPo>() {
+MS_RECORD_FIELDS(XMainPo) {
     static const auto fields = XRecordFields<XMainPo>()
                                    .Add("uuid", &XMainPo::m_UUID)
                                    .Add("sound", &XMainPo::m_Sound)
@@ -277,14 +283,14 @@ template <> const XRecordFields<XMainPo>& XUserDataJson::Fields<XMainPo>() {
     return fields;
 }
 
-template <> const XRecordFields<XRoomFurniturePo>& XUserDataJson::Fields<XRoomFurniturePo>() {
+MS_RECORD_FIELDS(XRoomFurniturePo) {
     static const auto fields = XRecordFields<XRoomFurniturePo>()
                                    .Add("furnitureID", &XRoomFurniturePo::m_FurnitureID)
                                    .Add("gold", &XRoomFurniturePo::m_Gold);
     return fields;
 }
 
-template <> const XRecordFields<XRoomMonsterPo>& XUserDataJson::Fields<XRoomMonsterPo>() {
+MS_RECORD_FIELDS(XRoomMonsterPo) {
     static const auto fields = XRecordFields<XRoomMonsterPo>()
                                    .Add("monsterID", &XRoomMonsterPo::m_MonsterID)
                                    .Add("classroomDeskType", &XRoomMonsterPo::m_ClassroomDeskType)
@@ -292,7 +298,7 @@ template <> const XRecordFields<XRoomMonsterPo>& XUserDataJson::Fields<XRoomMons
     return fields;
 }
 
-template <> const XRecordFields<XRoomPo>& XUserDataJson::Fields<XRoomPo>() {
+MS_RECORD_FIELDS(XRoomPo) {
     static const auto fields = XRecordFields<XRoomPo>()
                                    .Add("uuid", &XRoomPo::m_UUID)
                                    .Add("furnitures", &XRoomPo::m_Furnitures)
@@ -300,7 +306,7 @@ template <> const XRecordFields<XRoomPo>& XUserDataJson::Fields<XRoomPo>() {
     return fields;
 }
 
-template <> const XRecordFields<XTaskWorkPo>& XUserDataJson::Fields<XTaskWorkPo>() {
+MS_RECORD_FIELDS(XTaskWorkPo) {
     static const auto fields = XRecordFields<XTaskWorkPo>()
                                    .Add("taskID", &XTaskWorkPo::m_TaskID)
                                    .Add("taskTime", &XTaskWorkPo::m_TaskTime)
@@ -310,7 +316,7 @@ template <> const XRecordFields<XTaskWorkPo>& XUserDataJson::Fields<XTaskWorkPo>
     return fields;
 }
 
-template <> const XRecordFields<XTaskPo>& XUserDataJson::Fields<XTaskPo>() {
+MS_RECORD_FIELDS(XTaskPo) {
     static const auto fields = XRecordFields<XTaskPo>()
                                    .Add("uuid", &XTaskPo::m_UUID)
                                    .Add("taskWorkCount", &XTaskPo::m_TaskWorkCount)
@@ -318,14 +324,14 @@ template <> const XRecordFields<XTaskPo>& XUserDataJson::Fields<XTaskPo>() {
     return fields;
 }
 
-template <> const XRecordFields<XRandomTeacherWeightPo>& XUserDataJson::Fields<XRandomTeacherWeightPo>() {
+MS_RECORD_FIELDS(XRandomTeacherWeightPo) {
     static const auto fields = XRecordFields<XRandomTeacherWeightPo>()
                                    .Add("teacherID", &XRandomTeacherWeightPo::m_TeacherID)
                                    .Add("weight", &XRandomTeacherWeightPo::m_Weight);
     return fields;
 }
 
-template <> const XRecordFields<XRandomTeacherPo>& XUserDataJson::Fields<XRandomTeacherPo>() {
+MS_RECORD_FIELDS(XRandomTeacherPo) {
     static const auto fields = XRecordFields<XRandomTeacherPo>()
                                    .Add("randomSeed", &XRandomTeacherPo::m_RandomSeed)
                                    .Add("randomState", &XRandomTeacherPo::m_RandomState)
@@ -333,14 +339,12 @@ template <> const XRecordFields<XRandomTeacherPo>& XUserDataJson::Fields<XRandom
     return fields;
 }
 
-template <> const XRecordFields<XRandomPo>& XUserDataJson::Fields<XRandomPo>() {
+MS_RECORD_FIELDS(XRandomPo) {
     static const auto fields = XRecordFields<XRandomPo>()
                                    .Add("uuid", &XRandomPo::m_UUID)
                                    .Add("randomTeacherPo", &XRandomPo::m_RandomTeacherPo);
     return fields;
 }
-
-template <typename T> bool XUserDataJson::Equal(const T& a, const T& b) { return Fields<T>().Equal(a, b); }
 
 template <typename T> void XUserDataJson::Write(nlohmann::json& j, const T& record) { Fields<T>().Write(j, record); }
 
@@ -374,25 +378,6 @@ template <typename T> bool XUserDataJson::FromText(const std::string& text, T& r
     }
     return FromValue(j, record, error);
 }
-
-#define MS_RECORD_EQUAL(T) template bool XUserDataJson::Equal<T>(const T&, const T&);
-MS_RECORD_EQUAL(XGlobalAttributesPo)
-MS_RECORD_EQUAL(XTeacherPo)
-MS_RECORD_EQUAL(XMonsterPo)
-MS_RECORD_EQUAL(XTokenPo)
-MS_RECORD_EQUAL(XTeacbookPo)
-MS_RECORD_EQUAL(XBookRDPo)
-MS_RECORD_EQUAL(XMaterialPo)
-MS_RECORD_EQUAL(XMarketSlotPo)
-MS_RECORD_EQUAL(XMainPo)
-MS_RECORD_EQUAL(XRoomFurniturePo)
-MS_RECORD_EQUAL(XRoomMonsterPo)
-MS_RECORD_EQUAL(XRoomPo)
-MS_RECORD_EQUAL(XTaskWorkPo)
-MS_RECORD_EQUAL(XTaskPo)
-MS_RECORD_EQUAL(XRandomTeacherWeightPo)
-MS_RECORD_EQUAL(XRandomTeacherPo)
-MS_RECORD_EQUAL(XRandomPo)
 
 #define MS_RECORD_TEXT(T)                                                                                              \
     template std::string XUserDataJson::ToText<T>(const T&);                                                           \

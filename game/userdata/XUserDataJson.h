@@ -25,10 +25,8 @@ public:
     template <typename T> static nlohmann::json ToValue(const T& record);
     template <typename T> static bool FromValue(const nlohmann::json& value, T& record, std::string& error);
 
-    // Deep comparison of two records of one kind (their operator==).
-    template <typename T> static bool Equal(const T& a, const T& b);
-
-    // Each record's fields, described once: the JSON text, reading and comparison follow from it.
+    // Each record's fields, described once: the JSON text, reading and the record's operator==
+    // follow from it.
     // The records grant this class their private fields.
     template <typename T> static const XRecordFields<T>& Fields();
 
