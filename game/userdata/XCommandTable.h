@@ -23,8 +23,9 @@ public:
     static constexpr XEvent FIRST_REQUEST = XEvent::UD_Gold;
     static constexpr XEvent LAST_REQUEST = XEvent::UD_AdditionalReward;
     static constexpr bool IsRequest(XEvent e) { return e >= FIRST_REQUEST && e <= LAST_REQUEST; }
-    // True when every UD_ request has exactly one row with an entry point, and no row is for
-    // another event. The table is checked with it when it builds.
+    // True when every UD_ request has exactly one row and no row is for another event. The table is
+    // checked with it when it builds (entry points are checked by a test: comparing function
+    // pointers is no constant expression under the sanitizers).
     static constexpr bool CoversEveryRequestOnce(std::span<const Row> rows) {
         for (int e = static_cast<int>(FIRST_REQUEST); e <= static_cast<int>(LAST_REQUEST); ++e) {
             int n = 0;
@@ -32,7 +33,7 @@ public:
             if (n != 1) return false;
         }
         for (const Row& row : rows)
-            if (!IsRequest(row.Event) || row.Fn == nullptr) return false;
+            if (!IsRequest(row.Event)) return false;
         return true;
     }
 
