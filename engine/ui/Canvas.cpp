@@ -5,6 +5,7 @@
 
 #include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -115,8 +116,17 @@ void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
 
 void Canvas::RebuildLayout() { LayoutNode(GetGameObject(), RootFrame()); }
 
+void Canvas::EnsureLayout() {
+    // Nothing changes between a frame's render and the next frame's input, so a layout made at the
+    // end of the previous frame still holds.
+    if (m_LaidOutAt >= Time::FrameCount() - 1) return;
+    RebuildLayout();
+    m_LaidOutAt = Time::FrameCount() - 1;
+}
+
 void Canvas::Render() {
     RebuildLayout();
+    m_LaidOutAt = Time::FrameCount();
     UIDrawContext ctx;
     ctx.canvas = this;
     ctx.scale = ScaleFactor();
@@ -126,6 +136,7 @@ void Canvas::Render() {
 
 bool GroupsAllowInteraction(const GameObject* go) {
     for (Transform* t = go ? go->GetTransform() : nullptr; t; t = t->GetParent()) {
+        if (!t->GetGameObject()->MayHave(CanvasGroup::LOOKUP_BIT)) continue;
         auto* g = t->GetGameObject()->GetComponent<CanvasGroup>();
         if (!g || !g->IsEnabled()) continue;
         if (!g->interactable) return false;

@@ -12,6 +12,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/autoplay/XAutoDismiss.h"
 #include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
@@ -43,6 +44,7 @@ void XAutoPlay::StartIfEnabled() {
 void XAutoPlay::Start() {
     s_Stats = Stats{0, 0, 0};
     XAutoRecruit::Reset();
+    XAutoDismiss::Reset();
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
@@ -53,6 +55,7 @@ void XAutoPlay::OnDestroy() {
     const XAutoRecruit::Stats& r = XAutoRecruit::GetStats();
     eng::Log::Info("autoplay: {} draws, {} confirmed ({} new teachers drawn), {} card screens closed", r.draws,
                    r.confirms, r.teachers, r.closed);
+    eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
 }
 
 void XAutoPlay::Update(float dt) {
@@ -66,6 +69,7 @@ void XAutoPlay::Update(float dt) {
     m_SinceLook = 0;
     if (!eng::InputSimulator::Idle()) return;
     if (XAutoRecruit::Step(elapsed)) return;
+    if (XAutoDismiss::Step(elapsed)) return;
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
 }

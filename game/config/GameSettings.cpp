@@ -17,9 +17,4 @@ std::string DefaultDataDir() {
 
 void GameSettings::RegisterDefaults() { eng::Settings::SetDefault(DATA_DIR, DefaultDataDir()); }
 
-#ifndef MS_VERSION
-#define MS_VERSION "dev"
-#endif
-const char* GameSettings::Version() { return MS_VERSION; }
-
 std::string GameSettings::DataDir() { return eng::Settings::GetString(DATA_DIR, DefaultDataDir()); }

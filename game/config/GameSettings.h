@@ -14,6 +14,4 @@ public:
     // The persistent data folder: the setting, else $XDG_DATA_HOME/monsterschool, else
     // ~/.local/share/monsterschool.
     static std::string DataDir();
-    // The game's version ("0.1.0"), as the build names it.
-    static const char* Version();
 };

@@ -7,7 +7,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/userdata/rule/XDefine.h"
 
 class LaunchBehaviour : public eng::Component {
 public:
@@ -15,7 +14,7 @@ public:
     static constexpr int UI_NETWORK_ERROR = 50023;
     static constexpr int MUSIC_MAIN = 28001;
     static constexpr int LAUNCH_ASSET = 40001;
-    static constexpr const char* MAIN_SCENE = XDefine::MAIN_SCENE;
+    static constexpr const char* MAIN_SCENE = "Main";
     static constexpr int64_t TOUR_CLOCK = 63716054400; // 2020-01-31 08:00:00 on the game clock
 
     static void onTimeCompleted(bool ok);

@@ -136,4 +136,4 @@ void XGameBoot::ResetProcessState() {
     eng::Time::Reset();
 }
 
-const char* XGameBoot::Version() { return GameSettings::Version(); }
+const char* XGameBoot::Version() { return MS_VERSION; }

@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "engine/app/Application.h"
-#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,7 +14,7 @@
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIEvent.h"
 #include "framework/ui/VLUIMananger.h"
-#include "game/userdata/rule/XDefine.h"
+#include "game/room/scene/XRoomScene.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ std::string Escape(const std::string& s) {
 
 bool InRoom() {
     eng::Scene* s = eng::SceneManager::GetActiveScene();
-    return s && s->GetName() == XDefine::MAIN_SCENE;
+    return s && s->GetName() == XRoomScene::NAME;
 }
 
 } // namespace
@@ -102,7 +101,7 @@ eng::Routine XScreenTour::Run() {
         if (eng::Renderer::SavePng((dir / file).string())) {
             shots.emplace_back(file, std::to_string(stop.uiId) + " " + stop.name);
         } else {
-            eng::ErrorLog("tour: cannot write {}", (dir / file).string());
+            eng::Log::Error("[ERROR] tour: cannot write {}", (dir / file).string());
             ++failures;
         }
         if (stop.leave) {
@@ -116,7 +115,7 @@ eng::Routine XScreenTour::Run() {
     index << IndexHtml(shots);
     index.close();
     if (!index) {
-        eng::ErrorLog("tour: cannot write {}", (dir / "index.html").string());
+        eng::Log::Error("[ERROR] tour: cannot write {}", (dir / "index.html").string());
         ++failures;
     }
     eng::Log::Warn("tour: {} screenshots in {}", shots.size(), s_Dir);

@@ -60,18 +60,23 @@ public:
         }
         m_Running = true;
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        if (m_OnLaunchFrame) m_OnLaunchFrame();
         while (!InRoom()) {
             if (std::chrono::steady_clock::now() > until) {
                 ADD_FAILURE() << "the room did not start (network error: " << LaunchBehaviour::NetworkError() << ")";
                 return false;
             }
             eng::Application::Get().RunFrame(DT);
+            if (m_OnLaunchFrame && !InRoom()) m_OnLaunchFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // The room's components start on the frame after the scene loads.
         Frames(2);
         return true;
     }
+
+    // Called after booting and after every frame until the room runs (the launch scene's frames).
+    void OnLaunchFrame(std::function<void()> f) { m_OnLaunchFrame = std::move(f); }
 
     static bool InRoom() {
         eng::Scene* s = eng::SceneManager::GetActiveScene();
@@ -89,6 +94,19 @@ public:
             eng::Application::Get().RunFrame(DT);
         }
         return pred();
+    }
+
+    // Steps frames until the predicate holds, giving other threads a moment between frames: work
+    // handed over from a worker thread arrives in real time, and a headless frame that draws
+    // nothing takes microseconds. Bounded by wall-clock time.
+    bool RunUntilHandedOver(const std::function<bool()>& pred, double maxWallSeconds = 5.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxWallSeconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            eng::Application::Get().RunFrame(DT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     // Only queues the press (next frame) and the release with its click (the frame after) at a
@@ -113,6 +131,7 @@ public:
     }
 
 private:
+    std::function<void()> m_OnLaunchFrame;
     std::string m_DataDir, m_Url, m_Ca;
     std::map<std::string, std::string> m_Settings;
     bool m_Running = false;

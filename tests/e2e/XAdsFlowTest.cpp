@@ -118,7 +118,7 @@ TEST_F(XAdsFlowTest, AWatchedVideoCallsBackTrueOnTheMainThreadAndAClosedOneFalse
     // Watched to the end: the callback runs once the countdown is over, not before.
     m_Game->Seconds(4.5);
     EXPECT_FALSE(result.has_value()) << "reported before the video ended";
-    ASSERT_TRUE(m_Game->RunUntil([&] { return result.has_value(); }, 1.5));
+    ASSERT_TRUE(m_Game->RunUntilHandedOver([&] { return result.has_value(); }));
     EXPECT_TRUE(*result);
     EXPECT_EQ(calledOn, std::this_thread::get_id());
     EXPECT_EQ(Demo()->OverlayView(), nullptr);
@@ -131,7 +131,7 @@ TEST_F(XAdsFlowTest, AWatchedVideoCallsBackTrueOnTheMainThreadAndAClosedOneFalse
     overlay = Demo()->OverlayView();
     ASSERT_NE(overlay, nullptr);
     eng::UITree::Tap(eng::UITree::FindDeep(overlay, "CloseBtn"));
-    ASSERT_TRUE(m_Game->RunUntil([&] { return result.has_value(); }, 0.5));
+    ASSERT_TRUE(m_Game->RunUntilHandedOver([&] { return result.has_value(); }));
     EXPECT_FALSE(*result);
     EXPECT_EQ(Demo()->OverlayView(), nullptr);
 

@@ -81,12 +81,14 @@ int32_t ResearchState(const XMainPo& main) {
 
 TEST(XAwaySummaryTest, ReopenedThreeHoursLaterTheSummaryTellsWhatTheSettlementChanged) {
     CertPair cert = MakeCert("away");
-    // 2026-06-01 09:00 local: far from the daily reset, so the day does not turn meanwhile.
+    // Tomorrow 09:00 local: far from the daily reset, so the day does not turn meanwhile, and never
+    // before the build date, which the game refuses as a wrong clock.
+    const std::time_t tomorrow = std::time(nullptr) + 24 * 3600;
     std::tm start{};
-    start.tm_year = 126;
-    start.tm_mon = 5;
-    start.tm_mday = 1;
+    localtime_r(&tomorrow, &start);
     start.tm_hour = 9;
+    start.tm_min = 0;
+    start.tm_sec = 0;
     start.tm_isdst = -1;
     auto clock = std::make_shared<std::atomic<std::time_t>>(std::mktime(&start));
     timed::Options o;

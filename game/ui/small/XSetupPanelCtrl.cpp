@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameSettings.h"
+
 #include "game/userdata/XMainDataMgr.h"
 
 XSetupPanelCtrl::XSetupPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XSetupPanel::RegisterTemplate(); }
@@ -18,7 +19,7 @@ void XSetupPanelCtrl::created() {
         eng::Platform::SetFullscreen(!eng::Platform::IsFullscreen());
         UpdateFullscreen();
     });
-    view->m_VersionTxt->SetText(std::string("版本 ") + GameSettings::Version());
+    view->m_VersionTxt->SetText(std::string("版本 ") + MS_VERSION);
     view->m_DataDirTxt->SetText(GameSettings::DataDir());
 }
 

@@ -11,7 +11,6 @@
 class XDefine {
 public:
     // Setting names.
-    static constexpr const char* MAIN_SCENE = "Main"; // the room scene the launch enters
     static constexpr const char* TIME_URL_SETTING = "time.url";
     static constexpr const char* TIME_CA_SETTING = "time.ca";
 

@@ -45,7 +45,7 @@ const char* MONSTERS = R"([
   "skillID": 0, "prestige": 5, "teacbook": 0, "task": false, "description": "什么都不喜欢。"}
 ])";
 
-class XInfoPanelsTest : public SmallPanelFixture {
+class XSmallInfoPanelsTest : public SmallPanelFixture {
 protected:
     void AfterTables() override {
         VLTextAsset text("fixture monsters", MONSTERS);
@@ -58,7 +58,7 @@ protected:
     }
 };
 
-TEST_F(XInfoPanelsTest, MonsterInfoAddsFivePercentPerOwnedTokenAndShowsWholeMinutes) {
+TEST_F(XSmallInfoPanelsTest, MonsterInfoAddsFivePercentPerOwnedTokenAndShowsWholeMinutes) {
     Main().AddMonster(10001);
     for (int32_t t : {100011, 100021, 100031, 100041}) XMainDataMgr::SP()->AddToken(Token(t));
     auto vo = XMonsterInfoPanelVo::Create(10001);
@@ -94,7 +94,7 @@ TEST_F(XInfoPanelsTest, MonsterInfoAddsFivePercentPerOwnedTokenAndShowsWholeMinu
     Shot("50007-token-info");
 }
 
-TEST_F(XInfoPanelsTest, MonsterInfoOfAStrangerIsQuestionMarksAndASilhouette) {
+TEST_F(XSmallInfoPanelsTest, MonsterInfoOfAStrangerIsQuestionMarksAndASilhouette) {
     struct Case {
         int32_t id;
         bool own;
@@ -129,7 +129,7 @@ TEST_F(XInfoPanelsTest, MonsterInfoOfAStrangerIsQuestionMarksAndASilhouette) {
     EXPECT_EQ(XMonsterInfoPanelVo::Create(424242), nullptr);
 }
 
-TEST_F(XInfoPanelsTest, TokenInfoOfATokenNotWonHidesItsStory) {
+TEST_F(XSmallInfoPanelsTest, TokenInfoOfATokenNotWonHidesItsStory) {
     const XTokenVo* token = XTokenVoCfgMgr::SP()->GetConfig(100021);
     Open(XUIDefine::TokenInfoPanel, token);
     XTokenInfoPanel* info = Ctrl<XTokenInfoPanelCtrl>(XUIDefine::TokenInfoPanel)->GetView();
@@ -139,7 +139,7 @@ TEST_F(XInfoPanelsTest, TokenInfoOfATokenNotWonHidesItsStory) {
     EXPECT_EQ(info->m_Img->color, eng::Color::Black());
 }
 
-TEST_F(XInfoPanelsTest, TwoQueuedTokensShowInArrivalOrder) {
+TEST_F(XSmallInfoPanelsTest, TwoQueuedTokensShowInArrivalOrder) {
     auto* ctrl = Ctrl<XTokenPopPanelCtrl>(XUIDefine::TokenPopPanel);
     XEventManager::SendEvent(XEvent::TokenPopPanelData, VLArgs::Of(Token(100041)));
     XEventManager::SendEvent(XEvent::TokenPopPanelData, VLArgs::Of(Token(100011)));
@@ -161,7 +161,7 @@ TEST_F(XInfoPanelsTest, TwoQueuedTokensShowInArrivalOrder) {
     EXPECT_FALSE(ctrl->IsShow());
 }
 
-TEST_F(XInfoPanelsTest, MaterialListFollowsUpdatesAndItsCellsOpenTheInfo) {
+TEST_F(XSmallInfoPanelsTest, MaterialListFollowsUpdatesAndItsCellsOpenTheInfo) {
     XMaterialMgr::AddMaterial(9001, 3);
     Open(XUIDefine::MaterialPanel);
     auto* ctrl = Ctrl<XMaterialPanelCtrl>(XUIDefine::MaterialPanel);
@@ -206,7 +206,7 @@ TEST_F(XInfoPanelsTest, MaterialListFollowsUpdatesAndItsCellsOpenTheInfo) {
     Shot("50009-material-info");
 }
 
-TEST_F(XInfoPanelsTest, HelpButtonsOpenTheirTextAtTheTop) {
+TEST_F(XSmallInfoPanelsTest, HelpButtonsOpenTheirTextAtTheTop) {
     eng::GameObject* canvas = m_Canvas->Root();
     XHelper* helper = XHelper::CreateButton(canvas, 2, 40, -400);
     Tap(helper->GetGameObject());
