@@ -17,8 +17,12 @@ std::shared_ptr<eng::Sprite> XSpriteAssetLoader::Parse(const std::string& text, 
         return eng::FailSoft(nullptr, "{}: not a sprite figure", source);
     }
     const json* sprite = j.contains("sprite") && j["sprite"].is_object() ? &j["sprite"] : nullptr;
-    const int atlasID = sprite && (*sprite)["atlas"].is_number_integer() ? (*sprite)["atlas"].get<int>() : 0;
-    const std::string name = sprite && (*sprite)["name"].is_string() ? (*sprite)["name"].get<std::string>() : "";
+    // A const object's operator[] must only see members that exist.
+    const int atlasID = sprite && sprite->contains("atlas") && (*sprite)["atlas"].is_number_integer()
+                            ? (*sprite)["atlas"].get<int>()
+                            : 0;
+    const std::string name =
+        sprite && sprite->contains("name") && (*sprite)["name"].is_string() ? (*sprite)["name"].get<std::string>() : "";
     if (atlasID == 0 || name.empty()) {
         return eng::FailSoft(nullptr, "{}: sprite figure without atlas or name", source);
     }
