@@ -22,9 +22,12 @@ VLPlatformValue VLAnalysisPlugin::ToPlatform(const VLAnalysisValue& value) {
     std::string text = std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, bool>) return v ? "1" : "0";
-            else if constexpr (std::is_same_v<T, std::string>) return v;
-            else return fmt::format("{}", v);
+            if constexpr (std::is_same_v<T, bool>)
+                return v ? "1" : "0";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return v;
+            else
+                return fmt::format("{}", v);
         },
         value);
     return std::strtod(text.c_str(), nullptr);

@@ -52,8 +52,7 @@ std::optional<std::string> XPluginSDKUtil::LoadConfig(const std::string& name) {
     }
     auto text = VLEncrypt::DecryptToString(bytes, XSaveSettings::Key());
     if (!text) {
-        eng::Log::Error("[ERROR] plug-in: {} does not decrypt with the save key; its service stays off",
-                        path.string());
+        eng::Log::Error("[ERROR] plug-in: {} does not decrypt with the save key; its service stays off", path.string());
         return std::nullopt;
     }
     return text;
@@ -96,5 +95,6 @@ void XPluginSDKUtil::Reset() {
     if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(&g_AdsTimerOwner);
     XADSManager::Reset();
     XAnalysis::Reset();
+    XUserDataHooks::DeviceID = nullptr;
     VLPluginSDKMgr::Reset();
 }

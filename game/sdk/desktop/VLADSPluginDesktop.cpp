@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/schedule/VLSchedule.h"
 #include "framework/sdk/IVLADSListener.h"
-#include "game/ui/main/XUIStyle.h"
 #include "game/sdk/desktop/XDesktopOverlay.h"
+#include "game/ui/main/XUIStyle.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -164,11 +164,12 @@ void VLADSPluginDesktop::BuildOverlay(const std::string& name) {
     GameObject* layer = XDesktopOverlay::AdsLayer();
     auto* root = XUIStyle::Fill(layer, IsVideo(name) ? "RewardedVideo" : "Interstitial");
     // Takes every touch: nothing of the game below can be pressed while an ad plays.
-    root->AddComponent<eng::Image>()->color = Color(0, 0, 0, 0.88f);
+    root->AddComponent<eng::Image>()->color = Color(0, 0, 0, 0.9f);
 
     auto* screen = XUIStyle::Node(root, "Screen", {0.5f, 0.5f}, {576, 760}, {0, 10});
     XUIStyle::AddImage(XUIStyle::Node(screen, "Shadow", {0.5f, 0.5f}, {576, 760}, {0, -6}), XUIStyle::ShadowSprite());
-    XUIStyle::AddImage(XUIStyle::Fill(screen, "Background"), XDesktopOverlay::RoundRect("AdScreen", SCREEN, 16, VIDEO, 4));
+    XUIStyle::AddImage(XUIStyle::Fill(screen, "Background"),
+                       XDesktopOverlay::RoundRect("AdScreen", SCREEN, 16, VIDEO, 4));
     XUIStyle::AddIcon(screen, "🏫", 200, {0.5f, 0.5f}, {0, 120});
     auto* title = XUIStyle::Node(screen, "Title", {0.5f, 0.5f}, {520, 60}, {0, -40});
     XUIStyle::AddLabel(title, "怪兽学校 · 演示广告", 40, Color::White(), eng::TextAnchor::MiddleCenter, true, 2,
@@ -189,12 +190,15 @@ void VLADSPluginDesktop::BuildOverlay(const std::string& name) {
     XUIStyle::AddImage(tag, XDesktopOverlay::RoundRect("AdLabel", VIDEO, 12, VIDEO_DARK, 3));
     XUIStyle::AddLabel(tag, "广告", 26, Color::White(), eng::TextAnchor::MiddleCenter, true);
 
-    auto* count = XUIStyle::Node(root, "Countdown", {1.0f, 1.0f}, {120, 56},
-                                 {-(XUIStyle::SIDE_MARGIN + 64 + 16), -XUIStyle::TOP_MARGIN});
+    auto* count = XUIStyle::Node(root, "Countdown", {1.0f, 1.0f}, {128, 56},
+                                 {-(XUIStyle::SIDE_MARGIN + 64 + 16), -XUIStyle::TOP_MARGIN - 4});
     XUIStyle::AddImage(count, XUIStyle::DarkPillSprite());
-    m_Countdown = XUIStyle::AddLabel(count, "", 30, Color::White(), eng::TextAnchor::MiddleCenter, true);
+    XUIStyle::AddIcon(count, "⏱", 32, {0.0f, 0.5f}, {14, 0});
+    auto* seconds = XUIStyle::Node(count, "Seconds", {1.0f, 0.5f}, {72, 56}, {-8, 0});
+    m_Countdown = XUIStyle::AddLabel(seconds, "", 30, Color::White(), eng::TextAnchor::MiddleCenter, true);
 
-    auto* close = XUIStyle::Node(root, "CloseBtn", {1.0f, 1.0f}, {64, 64}, {-XUIStyle::SIDE_MARGIN, -XUIStyle::TOP_MARGIN + 4});
+    auto* close =
+        XUIStyle::Node(root, "CloseBtn", {1.0f, 1.0f}, {64, 64}, {-XUIStyle::SIDE_MARGIN, -XUIStyle::TOP_MARGIN + 4});
     auto* face = XUIStyle::AddImage(close, XUIStyle::CircleSprite(XUIStyle::PANEL_BORDER), eng::ImageType::Simple);
     auto* button = close->AddComponent<eng::Button>();
     button->targetGraphic = face;
@@ -207,7 +211,7 @@ void VLADSPluginDesktop::BuildOverlay(const std::string& name) {
 
 void VLADSPluginDesktop::UpdateOverlay() {
     if (auto* text = m_Countdown.Get())
-        text->SetText(fmt::format("⏱ {}", static_cast<int>(std::ceil(std::max(0.0f, m_Remaining)))));
+        text->SetText(fmt::format("{} 秒", static_cast<int>(std::ceil(std::max(0.0f, m_Remaining)))));
     if (auto* fill = m_Progress.Get()) {
         const float length = m_Config.videoSeconds > 0.0f ? m_Config.videoSeconds : 1.0f;
         const float done = std::clamp(1.0f - m_Remaining / length, 0.0f, 1.0f);
@@ -219,13 +223,15 @@ void VLADSPluginDesktop::ShowBanner(const std::string& name, Unit& unit) {
     if (!unit.banner) {
         const bool rect = name == "rect";
         GameObject* layer = XDesktopOverlay::AdsLayer();
-        auto* strip = XUIStyle::Node(layer, "Banner_" + name, {0.5f, 0.0f}, rect ? eng::Vec2{RECT_W, RECT_H} : eng::Vec2{640, BANNER_H},
-                                     {0, rect ? 140.0f : 0.0f});
+        auto* strip =
+            XUIStyle::Node(layer, "Banner_" + name, {0.5f, 0.0f},
+                           rect ? eng::Vec2{RECT_W, RECT_H} : eng::Vec2{640, BANNER_H}, {0, rect ? 140.0f : 0.0f});
         XUIStyle::AddImage(strip, XDesktopOverlay::RoundRect("AdBanner", SCREEN, rect ? 16 : 0, VIDEO, 3));
         auto* tag = XUIStyle::Node(strip, "AdLabel", {0.0f, 1.0f}, {72, 36}, {12, -10});
         XUIStyle::AddImage(tag, XDesktopOverlay::RoundRect("AdLabel", VIDEO, 12, VIDEO_DARK, 3));
         XUIStyle::AddLabel(tag, "广告", 22, Color::White(), eng::TextAnchor::MiddleCenter, true);
-        XUIStyle::AddIcon(strip, "🏫", rect ? 120 : 64, {rect ? 0.5f : 0.0f, 0.5f}, {rect ? 0.0f : 130.0f, rect ? 30.0f : 0.0f});
+        XUIStyle::AddIcon(strip, "🏫", rect ? 120 : 64, {rect ? 0.5f : 0.0f, 0.5f},
+                          {rect ? 0.0f : 130.0f, rect ? 30.0f : 0.0f});
         auto* text = XUIStyle::Node(strip, "Text", {0.5f, rect ? 0.0f : 0.5f}, {rect ? 520.0f : 400.0f, 40},
                                     {rect ? 0.0f : 60.0f, rect ? 40.0f : 0.0f});
         XUIStyle::AddLabel(text, "怪兽学校 · 演示横幅", 26, Color::White(), eng::TextAnchor::MiddleCenter, true);

@@ -8,17 +8,15 @@
 
 #include "engine/core/Log.h"
 
-void VLAnalysisPluginDesktop::SendEvent(const std::string& eventID,
-                                        const std::optional<VLPlatformParams>& parameters) {
+void VLAnalysisPluginDesktop::SendEvent(const std::string& eventID, const std::optional<VLPlatformParams>& parameters) {
     if (m_File.empty()) return;
     nlohmann::json line;
-    line["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", std::chrono::floor<std::chrono::seconds>(
-                                                           std::chrono::system_clock::now()));
+    line["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}",
+                               std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
     line["event"] = eventID;
     if (parameters) {
         nlohmann::json params = nlohmann::json::object();
-        for (const auto& [key, value] : *parameters)
-            std::visit([&](const auto& v) { params[key] = v; }, value);
+        for (const auto& [key, value] : *parameters) std::visit([&](const auto& v) { params[key] = v; }, value);
         line["params"] = params;
     } else {
         line["params"] = nullptr;

@@ -26,7 +26,7 @@ namespace {
 // Screens the back button never closes: always there (HUD, toasts), or a step the player must
 // take (the tutorial, the network error with its retry).
 constexpr std::array<int32_t, 5> NOT_CLOSED = {XUIDefine::GameUI, XUIDefine::AlertUI, XUIDefine::NetErrorPanel,
-                                              XUIDefine::GuidePanel, XUIDefine::GuideMaskPanel};
+                                               XUIDefine::GuidePanel, XUIDefine::GuideMaskPanel};
 // The names a screen's own close control goes by.
 constexpr std::array<const char*, 2> CLOSE_CONTROLS = {"CloseBtn", "BackBtn"};
 

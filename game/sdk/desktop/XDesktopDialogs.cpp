@@ -72,8 +72,10 @@ void XDesktopDialogs::Answer(int id, bool ok) {
     // Off the screen first: the answer may open the next dialog.
     Remove(id);
     if (!VLDialogManager::Exists()) return;
-    if (ok) VLDialogManager::SP()->OnSubmit(std::to_string(id));
-    else VLDialogManager::SP()->OnCancel(std::to_string(id));
+    if (ok)
+        VLDialogManager::SP()->OnSubmit(std::to_string(id));
+    else
+        VLDialogManager::SP()->OnCancel(std::to_string(id));
 }
 
 void XDesktopDialogs::DissmissDialog(int id) { Remove(id); }

@@ -15,8 +15,8 @@
 #include "framework/ads/VLAdsManager.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/schedule/VLSchedule.h"
-#include "framework/sdk/VLPluginSDKMgr.h"
 #include "framework/sdk/FakePlatform.h"
+#include "framework/sdk/VLPluginSDKMgr.h"
 #include "support/EngineState.h"
 
 namespace {
@@ -67,10 +67,9 @@ TEST_F(VLAdsManagerTest, InitCreatesAndLoadsEveryUnitInOrderAndListensToThePlatf
     EXPECT_TRUE(m_Sys->adsInit);
     EXPECT_EQ(m_Sys->adsCfg, "cfg");
     EXPECT_FLOAT_EQ(m_Sys->scale, 2.0f);
-    EXPECT_EQ(m_Sys->ads.calls,
-              (std::vector<std::string>{"Create banner", "LoadAds banner", "Create rect", "LoadAds rect",
-                                        "Create interstitial", "LoadAds interstitial", "Create rewardedvideo",
-                                        "LoadAds rewardedvideo"}));
+    EXPECT_EQ(m_Sys->ads.calls, (std::vector<std::string>{"Create banner", "LoadAds banner", "Create rect",
+                                                          "LoadAds rect", "Create interstitial", "LoadAds interstitial",
+                                                          "Create rewardedvideo", "LoadAds rewardedvideo"}));
     ASSERT_NE(m_Sys->listener, nullptr);
     EXPECT_EQ(VLPluginSDKMgr::ADSListener(), &M());
 }
@@ -116,11 +115,10 @@ TEST_F(VLAdsManagerTest, CallbacksFromAnotherThreadReachTheUnitOnTheMainThreadIn
     InitGameUnits();
     const auto mainThread = std::this_thread::get_id();
     std::thread::id sawOn;
-    VLEventManager::SP()->AddEvent(VLAdsManager::RewardedVideoOver_ADS,
-                                   VLEventHandler::FromLambda([&](const std::string&, const VLArgs&) {
-                                       sawOn = std::this_thread::get_id();
-                                   }),
-                                   &sawOn);
+    VLEventManager::SP()->AddEvent(
+        VLAdsManager::RewardedVideoOver_ADS,
+        VLEventHandler::FromLambda([&](const std::string&, const VLArgs&) { sawOn = std::this_thread::get_id(); }),
+        &sawOn);
     IVLADSListener* l = m_Sys->listener;
     std::thread platform([l] {
         l->onAdOpened("rewardedvideo");
@@ -160,8 +158,7 @@ TEST_F(VLAdsManagerTest, RemovingAdsKeepsOnlyTheRewardedVideo) {
     InitGameUnits();
     m_Sys->ads.calls.clear();
     VLEventManager::SP()->ExecuteEvent(VLAdsManager::Remove_ADS, VLArgs());
-    EXPECT_EQ(m_Sys->ads.calls,
-              (std::vector<std::string>{"Destory banner", "Destory interstitial", "Destory rect"}));
+    EXPECT_EQ(m_Sys->ads.calls, (std::vector<std::string>{"Destory banner", "Destory interstitial", "Destory rect"}));
     for (const char* id : {"banner", "rect", "interstitial"}) {
         EXPECT_EQ(M().Find(id), nullptr) << id;
         EXPECT_EQ(M().ShowAds(id), VLAdsCode::Null) << id;

@@ -45,7 +45,9 @@ struct FakeAnalysisPlugin : VLAnalysisPlugin {
     std::vector<Sent> sent;
 
 protected:
-    void SendEvent(const std::string& id, const std::optional<VLPlatformParams>& p) override { sent.push_back({id, p}); }
+    void SendEvent(const std::string& id, const std::optional<VLPlatformParams>& p) override {
+        sent.push_back({id, p});
+    }
 };
 
 struct FakeSystem : VLSystem {
