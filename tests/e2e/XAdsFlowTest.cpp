@@ -18,15 +18,19 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITree.h"
+#include "framework/director/VLDirector.h"
 #include "framework/save/VLEncrypt.h"
 #include "framework/sdk/VLDialogManager.h"
+#include "framework/ui/VLUICanvas.h"
 #include "game/ads/AdsUtils.h"
 #include "game/ads/XADSManager.h"
 #include "game/config/GameSettings.h"
 #include "game/event/XEventManager.h"
+#include "game/room/XGameManager.h"
 #include "game/sdk/XPluginSDKUtil.h"
 #include "game/sdk/desktop/VLADSPluginDesktop.h"
 #include "game/sdk/desktop/VLPluginSDKDesktop.h"
+#include "game/sdk/desktop/XDesktopDeviceID.h"
 #include "game/sdk/desktop/XDesktopDialogs.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainUD.h"
@@ -227,6 +231,15 @@ TEST_F(XAdsFlowTest, EscapeOnTheRoomAsksToQuitAndOkQuitsWithTheSavesOnDisk) {
     EXPECT_EQ(Dialogs()->OpenCount(), 0u);
     EXPECT_FALSE(eng::Application::Get().QuitRequested());
 
+    // With a screen open, Escape closes it the way its own control does, and asks nothing.
+    eng::UITree::Tap(eng::UITree::FindDeep(VLDirector::SP()->UICanvas()->Root(), "RenovationBtn"));
+    ASSERT_TRUE(m_Game->RunUntil([] { return XGameManager::SP()->FsmStateID() == 1; }, 1.0)) << "no renovation";
+    m_Game->Seconds(0.5);
+    eng::InputSimulator::PressKey(eng::Key::Escape);
+    EXPECT_TRUE(m_Game->RunUntil([] { return XGameManager::SP()->FsmStateID() == 0; }, 1.0)) << "still renovating";
+    m_Game->Frames(3);
+    EXPECT_EQ(Dialogs()->OpenCount(), 0u);
+
     // OK quits with exit code 0; the way out writes the saves.
     eng::InputSimulator::PressKey(eng::Key::Escape);
     m_Game->Frames(3);
@@ -244,6 +257,11 @@ TEST_F(XAdsFlowTest, EscapeOnTheRoomAsksToQuitAndOkQuitsWithTheSavesOnDisk) {
         EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / save)) << save;
     ASSERT_TRUE(m_Game->Start());
     EXPECT_EQ(XMainDataMgr::MainUD()->Gold(), gold);
+    // The saves carry the platform's device id: the v4 UUID kept in the data folder.
+    std::string deviceID;
+    std::getline(std::ifstream(m_Dir / XDesktopDeviceID::FILE_NAME), deviceID);
+    EXPECT_TRUE(XDesktopDeviceID::IsUUID4(deviceID)) << deviceID;
+    EXPECT_EQ(XMainDataMgr::MainUD()->UUID(), deviceID);
 }
 
 } // namespace

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/sdk/FakePlatform.h"
 #include "framework/sdk/IVLADSListener.h"
 #include "framework/sdk/IVLDialogPlatform.h"
 #include "framework/sdk/VLDialogManager.h"
 #include "framework/sdk/VLPluginSDKMgr.h"
-#include "framework/sdk/FakePlatform.h"
 #include "support/EngineState.h"
 
 namespace {
@@ -20,12 +20,16 @@ namespace {
 struct CountingListener : IVLADSListener {
     std::vector<std::string> seen;
     void onAdLoaded(const std::string& id) override { seen.push_back("loaded " + id); }
-    void onAdFailedToLoad(const std::string& id, const std::string& r) override { seen.push_back("failed " + id + " " + r); }
+    void onAdFailedToLoad(const std::string& id, const std::string& r) override {
+        seen.push_back("failed " + id + " " + r);
+    }
     void onAdStarted(const std::string& id) override { seen.push_back("started " + id); }
     void onAdOpened(const std::string& id) override { seen.push_back("opened " + id); }
     void onAdClosed(const std::string& id) override { seen.push_back("closed " + id); }
     void onAdLeftApplication(const std::string& id) override { seen.push_back("left " + id); }
-    void onAdRewarded(const std::string& id, const std::string& t, float) override { seen.push_back("rewarded " + id + " " + t); }
+    void onAdRewarded(const std::string& id, const std::string& t, float) override {
+        seen.push_back("rewarded " + id + " " + t);
+    }
     void onAdCompleted(const std::string& id) override { seen.push_back("completed " + id); }
 };
 
@@ -77,8 +81,9 @@ TEST_F(VLPluginSDKMgrTest, TheNoPluginPlatformCreatesNothing) {
 
 TEST(VLAnalysisPluginTest, TextStaysTextEverythingElseBecomesANumberAndEmptyMapsAreNull) {
     FakeAnalysisPlugin plugin;
-    VLAnalysisParams params{{"count", int32_t{3}}, {"name", std::string("额外收益")}, {"big", int64_t{1} << 40},
-                            {"rate", 0.1f},       {"on", true},                    {"digits", std::string("42")}};
+    VLAnalysisParams params{
+        {"count", int32_t{3}}, {"name", std::string("额外收益")}, {"big", int64_t{1} << 40}, {"rate", 0.1f},
+        {"on", true},          {"digits", std::string("42")}};
     plugin.CustomEvent("e", &params);
     ASSERT_EQ(plugin.sent.size(), 1u);
     ASSERT_TRUE(plugin.sent[0].params.has_value());
@@ -140,7 +145,8 @@ protected:
 TEST_F(VLDialogManagerTest, CancelOfARegisteredDialogAnswersFalseOnceAndASecondOnlyLogs) {
     eng::Log::SetLevel(eng::Log::Level::Debug);
     std::vector<bool> answers;
-    int id = VLDialogManager::SP()->ShowDialogOK("标题", "退出游戏?", "确定", "取消", [&](bool ok) { answers.push_back(ok); });
+    int id = VLDialogManager::SP()->ShowDialogOK("标题", "退出游戏?", "确定", "取消",
+                                                 [&](bool ok) { answers.push_back(ok); });
     ASSERT_EQ(id, 7);
     ASSERT_EQ(m_Platform.shown.size(), 1u);
     EXPECT_EQ(m_Platform.shown[0].msg, "退出游戏?");
@@ -158,7 +164,8 @@ TEST_F(VLDialogManagerTest, CancelOfARegisteredDialogAnswersFalseOnceAndASecondO
 TEST_F(VLDialogManagerTest, SubmitAnswersTrueDismissAnswersFalseAndBadIdsOnlyLog) {
     eng::Log::SetLevel(eng::Log::Level::Debug);
     std::vector<std::string> answers;
-    int a = VLDialogManager::SP()->ShowDialogClose("", "视频广告未填充!", "关闭", [&](bool ok) { answers.push_back(ok ? "a+" : "a-"); });
+    int a = VLDialogManager::SP()->ShowDialogClose("", "视频广告未填充!", "关闭",
+                                                   [&](bool ok) { answers.push_back(ok ? "a+" : "a-"); });
     int b = VLDialogManager::SP()->ShowDialog("t", "m", [&](bool ok) { answers.push_back(ok ? "b+" : "b-"); });
     EXPECT_EQ(m_Platform.shown[0].close, "关闭");
     EXPECT_EQ(m_Platform.shown[0].ok, "");
@@ -179,7 +186,8 @@ TEST_F(VLDialogManagerTest, SubmitAnswersTrueDismissAnswersFalseAndBadIdsOnlyLog
 
 TEST_F(VLDialogManagerTest, AnAnswerMayOpenTheNextDialogAndADialogThePlatformRefusedIsNotKept) {
     int second = -1;
-    VLDialogManager::SP()->ShowDialog("", "one", [&](bool) { second = VLDialogManager::SP()->ShowDialog("", "two", nullptr); });
+    VLDialogManager::SP()->ShowDialog("", "one",
+                                      [&](bool) { second = VLDialogManager::SP()->ShowDialog("", "two", nullptr); });
     VLDialogManager::SP()->OnSubmit("7");
     EXPECT_EQ(second, 8);
     EXPECT_TRUE(VLDialogManager::SP()->IsRegistered(8));

@@ -11,10 +11,10 @@
 
 #include "framework/event/VLEventManager.h"
 #include "framework/schedule/VLSchedule.h"
+#include "framework/sdk/FakePlatform.h"
 #include "framework/sdk/IVLDialogPlatform.h"
 #include "framework/sdk/VLDialogManager.h"
 #include "framework/sdk/VLPluginSDKMgr.h"
-#include "framework/sdk/FakePlatform.h"
 #include "game/ads/AdsUtils.h"
 #include "game/ads/XADSManager.h"
 #include "game/ads/XAdsAdpater.h"
@@ -46,8 +46,10 @@ protected:
         VLDialogManager::SetPlatform(&m_Dialogs);
     }
     void TearDown() override {
-        if (m_SavedLocale) setenv("LC_ALL", m_SavedLocale->c_str(), 1);
-        else unsetenv("LC_ALL");
+        if (m_SavedLocale)
+            setenv("LC_ALL", m_SavedLocale->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
         VLDialogManager::SetPlatform(nullptr);
         XADSManager::Reset();
         XAnalysis::Reset();
@@ -82,8 +84,8 @@ TEST_F(AdsUtilsTest, WithoutPermissionOrAVideoThePlayerIsToldAndTheScreenNeverHe
     AdsUtils::SP()->ShowRewardedVideo("装饰差价", [&](bool) { ++calls; });
     Video(true, false);
     AdsUtils::SP()->ShowRewardedVideo("装饰差价", [&](bool) { ++calls; });
-    EXPECT_EQ(m_Dialogs.shown, (std::vector<std::pair<std::string, std::string>>{
-                                   {"没有权限，无法获得广告!", "关闭"}, {"视频广告未填充!", "关闭"}}));
+    EXPECT_EQ(m_Dialogs.shown, (std::vector<std::pair<std::string, std::string>>{{"没有权限，无法获得广告!", "关闭"},
+                                                                                 {"视频广告未填充!", "关闭"}}));
     EXPECT_EQ(m_Sys->ads.Count("ShowAds rewardedvideo"), 0u);
     Report("complete");
     EXPECT_EQ(calls, 0);

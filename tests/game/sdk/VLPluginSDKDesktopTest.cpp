@@ -226,7 +226,8 @@ TEST(XDesktopDeviceIDTest, AVersion4UuidIsMadeOnceAndKeptAnOlderIdStays) {
         EXPECT_FALSE(XDesktopDeviceID::IsUUID4(bad)) << bad;
 
     TempDir legacy;
-    std::ofstream(std::filesystem::path(legacy.Str()) / XDesktopDeviceID::FILE_NAME) << "0123456789abcdef0123456789abcdef\n";
+    std::ofstream(std::filesystem::path(legacy.Str()) / XDesktopDeviceID::FILE_NAME)
+        << "0123456789abcdef0123456789abcdef\n";
     EXPECT_EQ(XDesktopDeviceID::Get(std::filesystem::path(legacy.Str()).string()), "0123456789abcdef0123456789abcdef");
     TempDir broken;
     std::ofstream(std::filesystem::path(broken.Str()) / XDesktopDeviceID::FILE_NAME) << "half-writ";
@@ -251,7 +252,8 @@ protected:
         uitest::ResetWorld();
         eng::Settings::Clear();
     }
-    void Put(const std::string& name, const std::string& text, const std::string& key = XSaveSettings::DEFAULT_SAVE_KEY) {
+    void Put(const std::string& name, const std::string& text,
+             const std::string& key = XSaveSettings::DEFAULT_SAVE_KEY) {
         auto bytes = VLEncrypt::Encrypt(text, key);
         std::ofstream(std::filesystem::path(m_Dir.Str()) / "sdk" / (name + ".bytes"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
