@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-wqy-microhei fonts-noto-color-emoji
   xvfb xauth
   clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -110,8 +111,7 @@ void Animator::EnsureState() {
 bool Animator::Play(const std::string& stateName, float normalizedTime) {
     int s = m_Controller ? m_Controller->FindState(stateName) : -1;
     if (s < 0) {
-        Log::Error("[ERROR] animator {}: no state \"{}\"", m_Controller ? m_Controller->Name() : "-", stateName);
-        return false;
+        return FailSoft(false, "animator {}: no state \"{}\"", m_Controller ? m_Controller->Name() : "-", stateName);
     }
     EnterState(s, normalizedTime < 0.0f ? 0.0f : normalizedTime);
     return true;

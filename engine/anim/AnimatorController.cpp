@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/core/Resources.h"
 
 namespace eng {
@@ -93,7 +93,7 @@ std::shared_ptr<AnimationClip> ParseClip(const json& j, const std::string& src, 
         ++c;
         AnimProperty prop;
         if (!AnimationClip::PropertyFromName(cj.value("property", ""), prop)) {
-            Log::Error("[ERROR] {}: clip {} curve {}: unknown property \"{}\"", src, row, c, cj.value("property", ""));
+            ErrorLog("{}: clip {} curve {}: unknown property \"{}\"", src, row, c, cj.value("property", ""));
             continue;
         }
         std::vector<Keyframe> keys;
@@ -133,8 +133,7 @@ std::shared_ptr<AnimationClip> ParseClip(const json& j, const std::string& src, 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::string& text, const std::string& src) {
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("[ERROR] {}: animator controller is not a JSON object", src);
-        return nullptr;
+        return FailSoft(nullptr, "{}: animator controller is not a JSON object", src);
     }
     auto ctrl = std::make_shared<AnimatorController>(src);
     try {
@@ -143,7 +142,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             ++row;
             AnimParamType type;
             if (!ParseType(p.value("type", ""), type)) {
-                Log::Error("[ERROR] {}: parameter {}: unknown type \"{}\"", src, row, p.value("type", ""));
+                ErrorLog("{}: parameter {}: unknown type \"{}\"", src, row, p.value("type", ""));
                 continue;
             }
             float def = 0.0f;
@@ -168,7 +167,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             if (!clipName.empty()) {
                 auto it = clips.find(clipName);
                 if (it == clips.end()) {
-                    Log::Error("[ERROR] {}: state {} ({}): no clip \"{}\"", src, row, st.name, clipName);
+                    ErrorLog("{}: state {} ({}): no clip \"{}\"", src, row, st.name, clipName);
                 } else {
                     st.clip = it->second;
                 }
@@ -180,7 +179,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
         if (doc.contains("defaultState")) {
             std::string def = doc.at("defaultState").get<std::string>();
             if (ctrl->FindState(def) < 0) {
-                Log::Error("[ERROR] {}: default state \"{}\" does not exist", src, def);
+                ErrorLog("{}: default state \"{}\" does not exist", src, def);
             } else {
                 ctrl->SetDefaultState(def);
             }
@@ -193,7 +192,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             if (tr.from == "*") tr.from.clear();
             tr.to = t.at("to").get<std::string>();
             if (ctrl->FindState(tr.to) < 0 || (!tr.from.empty() && ctrl->FindState(tr.from) < 0)) {
-                Log::Error("[ERROR] {}: transition {}: unknown state", src, row);
+                ErrorLog("{}: transition {}: unknown state", src, row);
                 continue;
             }
             tr.hasExitTime = t.value("hasExitTime", false);
@@ -203,7 +202,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
                 AnimCondition cond;
                 cond.parameter = c.at("parameter").get<std::string>();
                 if (!ParseMode(c.value("mode", "if"), cond.mode) || ctrl->FindParameter(cond.parameter) < 0) {
-                    Log::Error("[ERROR] {}: transition {}: bad condition on \"{}\"", src, row, cond.parameter);
+                    ErrorLog("{}: transition {}: bad condition on \"{}\"", src, row, cond.parameter);
                     ok = false;
                     break;
                 }
@@ -213,8 +212,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             if (ok) ctrl->AddTransition(std::move(tr));
         }
     } catch (const json::exception& e) {
-        Log::Error("[ERROR] {}: malformed animator controller: {}", src, e.what());
-        return nullptr;
+        return FailSoft(nullptr, "{}: malformed animator controller: {}", src, e.what());
     }
     return ctrl;
 }
@@ -222,8 +220,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& resourceName) {
     auto text = Resources::LoadText(resourceName);
     if (!text) {
-        Log::Error("[ERROR] {}: no such animator controller", resourceName);
-        return nullptr;
+        return FailSoft(nullptr, "{}: no such animator controller", resourceName);
     }
     return FromJson(*text, resourceName);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
-#include "engine/app/Application.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/SingletonRegistry.h"
 
 namespace eng {
@@ -26,11 +26,11 @@ AnimatorSystem& AnimatorSystem::Get() {
 bool AnimatorSystem::Exists() { return g_System != nullptr; }
 
 AnimatorSystem::AnimatorSystem() {
-    m_StageId = Application::Get().AddStageHandler(FrameStage::Animation, [this](float dt) { Update(dt); });
+    m_StageId = FrameStages::Add(FrameStage::Animation, [this](float dt) { Update(dt); });
 }
 
 AnimatorSystem::~AnimatorSystem() {
-    Application::Get().RemoveStageHandler(m_StageId);
+    FrameStages::Remove(m_StageId);
     for (Animator* a : m_Animators) {
         if (a) a->m_Slot = -1;
     }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneManager.h"
@@ -23,17 +24,9 @@ Application& Application::Get() {
     return app;
 }
 
-void Application::Configure(const Options& options) { m_Options = options; }
-
-int Application::AddStageHandler(FrameStage stage, std::function<void(float)> handler) {
-    int id = m_NextId++;
-    m_Stages.push_back({id, stage, std::move(handler)});
-    return id;
-}
-
-void Application::RemoveStageHandler(int id) {
-    m_Stages.erase(std::remove_if(m_Stages.begin(), m_Stages.end(), [id](const StageHandler& s) { return s.id == id; }),
-                   m_Stages.end());
+void Application::Configure(const Options& options) {
+    m_Options = options;
+    RunMode::SetHeadless(options.headless);
 }
 
 int Application::AddLifecycleListener(LifecycleListener listener) {
@@ -48,30 +41,27 @@ void Application::RemoveLifecycleListener(int id) {
         m_Listeners.end());
 }
 
-void Application::RunStage(FrameStage stage, float dt) {
-    auto stages = m_Stages; // a handler may add or remove handlers
-    for (auto& s : stages) {
-        if (s.stage == stage) s.fn(dt);
-    }
-}
-
 void Application::RunFrame(float dt) {
     Time::BeginFrame(dt);
     float scaled = Time::DeltaTime();
-    RunStage(FrameStage::Input, scaled);
+    FrameStages::Run(FrameStage::Input, scaled);
     SceneManager::RunPendingStarts();
     SceneManager::RunUpdates(scaled);
     RoutineHost::TickAll(scaled, dt);
-    RunStage(FrameStage::Animation, scaled);
+    FrameStages::Run(FrameStage::Animation, scaled);
     SceneManager::RunLateUpdates(scaled);
     SceneManager::RunDestroyPass();
     SceneManager::ProcessPendingLoad();
-    RunStage(FrameStage::Render, scaled);
+    FrameStages::Run(FrameStage::Render, scaled);
 }
 
 void Application::RequestQuit(int exitCode) {
     if (!m_QuitRequested) m_ExitCode = exitCode;
     m_QuitRequested = true;
+}
+
+void Application::SetFailureExitCode(int code) {
+    if (m_ExitCode == 0) m_ExitCode = code;
 }
 
 bool Application::QuitRequested() const { return m_QuitRequested; }
@@ -152,7 +142,7 @@ void Application::InstallSignalHandlers() {
 }
 
 void Application::Reset() {
-    m_Stages.clear();
+    FrameStages::Clear();
     m_Listeners.clear();
     m_QuitRequested = false;
     m_QuitNotified = false;
@@ -161,6 +151,7 @@ void Application::Reset() {
     m_Focused = true;
     m_Paused = false;
     m_Options = Options{};
+    RunMode::SetHeadless(m_Options.headless);
     g_Signal.store(0);
 }
 

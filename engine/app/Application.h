@@ -1,10 +1,8 @@
 // The application host: runs frames in the engine's frame order until asked to quit or until a
 // frame/second limit is reached, with the real clock (window play) or a fixed step (headless,
-// tests). Engine modules plug their per-frame work into named stages; lifecycle listeners hear
-// pause, focus and quit. SIGTERM and SIGINT end the loop cleanly (quit listeners still run).
-//
-// Frame order:  Input -> component Start/Update -> Routines -> Animation -> LateUpdate
-//               (the director's late-frame hook) -> destroy pass and scene load -> Render.
+// tests). Engine modules plug their per-frame work into the stages of eng::FrameStages, which the
+// host runs in frame order; lifecycle listeners hear pause, focus and quit. SIGTERM and SIGINT end
+// the loop cleanly (quit listeners still run).
 #pragma once
 
 #include <cstdint>
@@ -12,8 +10,6 @@
 #include <vector>
 
 namespace eng {
-
-enum class FrameStage { Input, Animation, Render };
 
 struct LifecycleListener {
     std::function<void(bool paused)> onPause;
@@ -39,8 +35,6 @@ public:
     void Configure(const Options& options);
     const Options& GetOptions() const { return m_Options; }
 
-    int AddStageHandler(FrameStage stage, std::function<void(float dt)> handler);
-    void RemoveStageHandler(int id);
     int AddLifecycleListener(LifecycleListener listener);
     void RemoveLifecycleListener(int id);
 
@@ -50,6 +44,9 @@ public:
     void RunFrame(float dt);
 
     void RequestQuit(int exitCode = 0);
+    // Marks the run as failed (Run returns code instead of 0) without ending it; the first
+    // failure's code is kept. For failures found while quitting, such as saves that did not land.
+    void SetFailureExitCode(int code);
     bool QuitRequested() const;
     // What Run returns once a quit was requested.
     int ExitCode() const { return m_ExitCode; }
@@ -71,20 +68,12 @@ public:
     // Tells the quit listeners that the run ends (Run does this on its way out; a host that steps
     // frames itself calls it). Once per run: a second call does nothing.
     void NotifyQuit();
-    // Forgets stage handlers and listeners and clears quit state (tests).
+    // Forgets stage handlers (eng::FrameStages) and listeners and clears quit state (tests).
     void Reset();
 
 private:
     Application() = default;
-    void RunStage(FrameStage stage, float dt);
-
-    struct StageHandler {
-        int id;
-        FrameStage stage;
-        std::function<void(float)> fn;
-    };
     Options m_Options;
-    std::vector<StageHandler> m_Stages;
     std::vector<std::pair<int, LifecycleListener>> m_Listeners;
     int m_NextId = 1;
     bool m_Focused = true;

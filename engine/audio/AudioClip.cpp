@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/core/Resources.h"
 
 namespace eng {
@@ -48,8 +48,7 @@ float AudioClip::Length() const {
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const std::vector<uint8_t>& b) {
     auto fail = [&](const char* why) -> std::shared_ptr<AudioClip> {
-        Log::Error("[ERROR] {}: not a usable WAV file ({})", name, why);
-        return nullptr;
+        return FailSoft(nullptr, "{}: not a usable WAV file ({})", name, why);
     };
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return fail("no RIFF/WAVE header");
@@ -92,8 +91,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const std::vecto
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::Error("[ERROR] {}: cannot open sound file", path);
-        return nullptr;
+        return FailSoft(nullptr, "{}: cannot open sound file", path);
     }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return FromWav(path, bytes);
@@ -115,8 +113,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& name) {
         if (auto clip = ResourceFallback()(name)) return clip;
     }
     if (path.empty()) {
-        Log::Error("[ERROR] {}: no such sound resource", name);
-        return nullptr;
+        return FailSoft(nullptr, "{}: no such sound resource", name);
     }
     return LoadFile(path);
 }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Application.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/SingletonRegistry.h"
@@ -22,7 +22,7 @@ bool WantsSilence() {
     if (g_ForceNull) return true;
     // Headless runs (tests, screenshots, the simulator) run on engine time, which only the silent
     // backend follows.
-    if (Application::Get().GetOptions().headless) return true;
+    if (RunMode::Headless()) return true;
     // The dummy driver plays in wall-clock time; simulated runs need the silent backend's engine time.
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     if (driver && std::string(driver) == "dummy") return true;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -15,8 +16,7 @@ Mix_Chunk* ChunkOf(const AudioClip& clip) {
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        Log::Error("[ERROR] {}: the sound device refused the clip ({})", clip.Name(), Mix_GetError());
-        return nullptr;
+        return FailSoft(nullptr, "{}: the sound device refused the clip ({})", clip.Name(), Mix_GetError());
     }
     clip.SetBackendData(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
     return chunk;

@@ -12,13 +12,17 @@ namespace eng {
 
 class Log {
 public:
-    enum class Level { Debug, Info, Warn, Error };
+    // Off: nothing reaches the console or the file (listeners still hear every line).
+    enum class Level { Debug, Info, Warn, Error, Off };
 
     // Console logging at the given level; a file is added when path is not empty.
     static void Init(Level level, const std::string& filePath = "");
     static void SetLevel(Level level);
 
     static void Write(Level level, std::string_view text);
+    // The same, with the code place ("File.cpp:42") added for the console and the file; listeners
+    // get the text alone, so what tests read does not move when code does.
+    static void Write(Level level, std::string_view text, std::string_view place);
 
     template <typename... Args> static void Debug(fmt::format_string<Args...> f, Args&&... args) {
         Write(Level::Debug, fmt::format(f, std::forward<Args>(args)...));

@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -21,8 +21,7 @@ bool Prefabs::Has(const std::string& path) { return Table().count(path) > 0; }
 GameObject* Prefabs::Instantiate(const std::string& path, GameObject* parent) {
     auto it = Table().find(path);
     if (it == Table().end()) {
-        Log::Error("no template object registered under '{}'", path);
-        return nullptr;
+        return FailSoft(nullptr, "no template object registered under '{}'", path);
     }
     auto builder = it->second; // a builder may register more templates
     return builder(parent);

@@ -58,7 +58,26 @@ void Random::CryptoBytes(void* out, size_t length) {
     }
 }
 
+namespace {
+bool g_HasRunSeed = false;
+uint64_t g_RunSeed = 0;
+} // namespace
+
+void Random::SetRunSeed(uint64_t seed) {
+    g_HasRunSeed = true;
+    g_RunSeed = seed;
+}
+
+void Random::ClearRunSeed() { g_HasRunSeed = false; }
+
 int32_t Random::CryptoSeed() {
+    if (g_HasRunSeed) {
+        // splitmix64: consecutive seeds of one run are well spread even for small run seeds.
+        uint64_t z = (g_RunSeed += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<int32_t>(static_cast<uint32_t>(z ^ (z >> 31)));
+    }
     unsigned char b[4];
     CryptoBytes(b, sizeof b);
     uint32_t v = static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |

@@ -34,9 +34,15 @@ public:
     // Uniform integer in [min, max); returns min when max <= min.
     int32_t Range(int32_t min, int32_t max);
 
-    // 32-bit signed integer of four bytes from the OS's cryptographic source, little-endian.
+    // 32-bit signed integer of four bytes from the OS's cryptographic source, little-endian; or,
+    // while a run seed is set, the next value of a sequence derived from it, so that a whole run
+    // (every generator seeded through here) can be replayed. Main thread only while a seed is set.
     static int32_t CryptoSeed();
     static void CryptoBytes(void* out, size_t length);
+    // Makes CryptoSeed deterministic (demos, comparisons, the balance runs); never affects
+    // CryptoBytes, which serves identifiers that must stay unpredictable.
+    static void SetRunSeed(uint64_t seed);
+    static void ClearRunSeed();
 
 private:
     State m_State;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 
 namespace eng {
 
@@ -45,8 +45,7 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
     if (path.empty()) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::Error("cannot read resource {}", path);
-        return std::nullopt;
+        return FailSoft(std::nullopt, "cannot read resource {}", path);
     }
     std::ostringstream ss;
     ss << in.rdbuf();

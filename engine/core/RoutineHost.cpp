@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace eng {
 
@@ -26,9 +26,9 @@ bool RoutineHost::StepEntry(Entry& e, float scaledDt, float realDt) {
     try {
         return e.routine.Step(scaledDt, realDt);
     } catch (const std::exception& ex) {
-        Log::Error("routine '{}' on '{}' failed: {}", e.name, GetGameObject()->GetName(), ex.what());
+        ErrorLog("routine '{}' on '{}' failed: {}", e.name, GetGameObject()->GetName(), ex.what());
     } catch (...) {
-        Log::Error("routine '{}' on '{}' failed", e.name, GetGameObject()->GetName());
+        ErrorLog("routine '{}' on '{}' failed", e.name, GetGameObject()->GetName());
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -62,8 +63,7 @@ bool SceneManager::HasScene(const std::string& name) { return S().builders.count
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
-        Log::Error("scene '{}' is not registered", name);
-        return false;
+        return FailSoft(false, "scene '{}' is not registered", name);
     }
     S().pendingLoad = name;
     S().hasPendingLoad = true;

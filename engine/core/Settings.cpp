@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 
 namespace eng {
 
@@ -26,8 +26,7 @@ void Settings::Set(const std::string& key, const std::string& value) { S().value
 bool Settings::LoadFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
-        Log::Error("cannot read settings file {}", path);
-        return false;
+        return FailSoft(false, "cannot read settings file {}", path);
     }
     try {
         auto j = nlohmann::json::parse(in);
@@ -35,8 +34,7 @@ bool Settings::LoadFile(const std::string& path) {
         for (auto& [k, v] : j.items()) S().values[k] = v.is_string() ? v.get<std::string>() : v.dump();
         return true;
     } catch (const std::exception& e) {
-        Log::Error("settings file {} is not valid: {}", path, e.what());
-        return false;
+        return FailSoft(false, "settings file {} is not valid: {}", path, e.what());
     }
 }
 

@@ -93,9 +93,21 @@ PointerInputModule::MouseState& PointerInputModule::GetMousePointerEventData() {
     left->position = pos;
     left->scrollDelta = Input::MouseScrollDelta();
     left->button = InputButton::Left;
-    GetEventSystem().RaycastAll(*left, m_RaycastResultCache);
-    left->pointerCurrentRaycast = FindFirstRaycast(m_RaycastResultCache);
-    m_RaycastResultCache.clear();
+    bool active = created || left->delta.x != 0.0f || left->delta.y != 0.0f || left->scrollDelta.x != 0.0f ||
+                  left->scrollDelta.y != 0.0f;
+    for (int b = 0; b < 3 && !active; ++b)
+        active = Input::GetMouseButton(b) || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
+    const bool hitGone = m_RestingHit.gameObject &&
+                         (!m_RestingHitObject || !m_RestingHitModule || !m_RestingHitObject->IsActiveInHierarchy());
+    if (active || hitGone || ++m_FramesSinceRaycast >= RESTING_RAYCAST_FRAMES) {
+        GetEventSystem().RaycastAll(*left, m_RaycastResultCache);
+        m_RestingHit = FindFirstRaycast(m_RaycastResultCache);
+        m_RestingHitObject = m_RestingHit.gameObject;
+        m_RestingHitModule = m_RestingHit.module;
+        m_RaycastResultCache.clear();
+        m_FramesSinceRaycast = 0;
+    }
+    left->pointerCurrentRaycast = m_RestingHit;
 
     auto copyFrom = [&](int id, InputButton b) {
         PointerEventData* d = GetPointerData(id, true);

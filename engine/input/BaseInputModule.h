@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/input/BaseRaycaster.h"
 #include "engine/input/EventData.h"
 #include "engine/input/Input.h"
 
@@ -75,6 +77,15 @@ protected:
 
     std::map<int, std::unique_ptr<PointerEventData>> m_PointerData;
     MouseState m_MouseState;
+
+    // A resting mouse with no button held sees what it saw last frame: raycasting the whole UI
+    // tree every frame was most of a headless frame. What lies under a still cursor is looked at
+    // again every few frames, and at once when the pointer moves, a button changes or the hit dies.
+    static constexpr int RESTING_RAYCAST_FRAMES = 8;
+    RaycastResult m_RestingHit;
+    Ref<GameObject> m_RestingHitObject;
+    Ref<BaseRaycaster> m_RestingHitModule;
+    int m_FramesSinceRaycast = RESTING_RAYCAST_FRAMES;
 };
 
 } // namespace eng

@@ -62,6 +62,11 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 } // namespace
 
+bool HttpRequest::UsesNoProxy(const std::string& url) {
+    UrlParts parts = SplitUrl(url);
+    return !parts.ok || parts.scheme != "https" || IsLoopbackHost(parts.host);
+}
+
 std::string HttpRequest::CheckUrl(const std::string& url) {
     UrlParts parts = SplitUrl(url);
     if (!parts.ok) return fmt::format("not a valid URL: '{}'", url);
@@ -113,6 +118,10 @@ void HttpRequest::Run(State& state) {
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!o.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, o.caFile.c_str());
+    // A proxy from the environment (http_proxy, ALL_PROXY, ...) sees plain text and could
+    // answer for this machine: requests to this machine, and all plain http (which is only
+    // allowed to it), go direct. Remote https may use one; its certificate is still checked.
+    if (UsesNoProxy(o.url)) curl_easy_setopt(curl, CURLOPT_PROXY, "");
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, o.totalTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes));

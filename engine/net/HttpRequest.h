@@ -1,7 +1,8 @@
 // One HTTP GET run on its own worker thread with libcurl, so the main loop never blocks on the
 // network. The main thread starts a request, polls Done() (a routine can wait on it) and then
 // reads Result(); the worker touches only the request's private state. Certificates are always
-// verified; plain http is refused unless the host is this machine; the body is size-limited.
+// verified; plain http is refused unless the host is this machine and never goes through a
+// proxy, nor does anything to this machine; the body is size-limited.
 #pragma once
 
 #include <atomic>
@@ -36,6 +37,9 @@ public:
 
     // Empty when the URL may be fetched; otherwise the reason it may not.
     static std::string CheckUrl(const std::string& url);
+    // True when the request goes direct whatever proxy the environment names: plain http and
+    // anything to this machine.
+    static bool UsesNoProxy(const std::string& url);
 
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;

@@ -10,15 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 
@@ -29,6 +31,7 @@ constexpr int IDLE_FPS = 5;
 constexpr int ACTIVE_FPS = 60;
 std::string g_WindowText;
 std::vector<std::string> g_ShotTexts;
+bool g_DrawEveryFrame = false;
 
 // The size the window had when the game last closed, when the file holds a sane one.
 bool ReadWindowState(const std::string& path, int* w, int* h) {
@@ -112,9 +115,12 @@ void Platform::AddCommandLine(CLI::App& cli) {
             return ParseScreenshot(v, &f, &s) ? std::string() : std::string("expected FILE or FILE@SECONDS");
         });
     cli.add_option("--scene", s_Options.scene, "scene to show instead of the game (e.g. gallery)");
+    cli.add_flag("--draw-every-frame", g_DrawEveryFrame,
+                 "headless: draw every frame, not only the frames a screenshot needs (comparisons)");
 }
 
 Platform::Options& Platform::CommandLine() {
+    s_Options.drawOnDemand = !g_DrawEveryFrame;
     if (!g_WindowText.empty()) ParseSize(g_WindowText, &s_Options.width, &s_Options.height);
     s_Options.screenshots.clear();
     for (const std::string& text : g_ShotTexts) {
@@ -122,6 +128,20 @@ Platform::Options& Platform::CommandLine() {
         if (ParseScreenshot(text, &shot.file, &shot.at)) s_Options.screenshots.push_back(shot);
     }
     return s_Options;
+}
+
+bool Platform::IsFullscreen() {
+    if (!g_Window) return s_HeadlessFullscreen;
+    return (SDL_GetWindowFlags(g_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Platform::SetFullscreen(bool on) {
+    if (!g_Window) {
+        s_HeadlessFullscreen = on;
+        return;
+    }
+    if (SDL_SetWindowFullscreen(g_Window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warn("fullscreen switch refused: {}", SDL_GetError());
 }
 
 bool Platform::ParseSize(const std::string& text, int* w, int* h) {
@@ -156,6 +176,10 @@ bool Platform::ParseScreenshot(const std::string& text, std::string* file, doubl
 bool Platform::Start(const Options& options) {
     Stop();
     s_Options = options;
+    if (!options.headless) s_Options.drawOnDemand = false;
+    s_DrawRequested = false;
+    s_DrawnThisFrame = false;
+    s_DrawnFrames = 0;
     for (auto& shot : s_Options.screenshots) shot.taken = false;
     if (options.headless) {
         int w = options.width > 0 ? options.width : 640, h = options.height > 0 ? options.height : 1136;
@@ -170,26 +194,24 @@ bool Platform::Start(const Options& options) {
             ReadWindowState(options.windowStateFile, &w, &h);
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Log::Error("window: SDL video init failed: {}", SDL_GetError());
-            return false;
+            return FailSoft(false, "window: SDL video init failed: {}", SDL_GetError());
         }
         // The native window surface (X11 shared memory): a GL-emulated one is slow without a GPU.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         g_Window = SDL_CreateWindow("怪物学校 Monster School", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!g_Window) {
-            Log::Error("window: cannot open a {}x{} window: {}", w, h, SDL_GetError());
-            return false;
+            return FailSoft(false, "window: cannot open a {}x{} window: {}", w, h, SDL_GetError());
         }
         if (!Renderer::InitWindow(g_Window, w, h)) return false;
         Screen::SetSize(w, h);
     }
     auto& app = Application::Get();
-    s_InputId = app.AddStageHandler(FrameStage::Input, [](float) {
+    s_InputId = FrameStages::Add(FrameStage::Input, [](float) {
         PumpEvents();
         EventSystem::Get().Update();
     });
-    s_RenderId = app.AddStageHandler(FrameStage::Render, [](float) { RenderStage(); });
+    s_RenderId = FrameStages::Add(FrameStage::Render, [](float) { RenderStage(); });
     LifecycleListener l;
     l.onQuit = [] {
         WriteWindowState(s_Options.windowStateFile);
@@ -197,8 +219,11 @@ bool Platform::Start(const Options& options) {
         for (auto& shot : s_Options.screenshots)
             if (shot.at < 0 && !shot.taken) {
                 shot.taken = true;
+                // Drawing on demand, the last frame was probably never drawn.
+                if (!s_DrawnThisFrame) DrawFrame();
                 Renderer::SavePng(shot.file);
             }
+        if (s_Options.drawOnDemand) Log::Info("platform: {} frames drawn", s_DrawnFrames);
         // Close the window as the game ends (the loop is over; nothing draws any more).
         if (window) Stop();
     };
@@ -210,8 +235,8 @@ bool Platform::Start(const Options& options) {
 void Platform::Stop() {
     if (s_Started) {
         auto& app = Application::Get();
-        app.RemoveStageHandler(s_InputId);
-        app.RemoveStageHandler(s_RenderId);
+        FrameStages::Remove(s_InputId);
+        FrameStages::Remove(s_RenderId);
         app.RemoveLifecycleListener(s_LifecycleId);
     }
     Renderer::Shutdown();
@@ -282,10 +307,7 @@ void Platform::PumpEvents() {
                 Key k = MapKey(e.key.keysym.sym, &ok);
                 if (!ok || e.key.repeat) break;
                 Input::SetKey(k, e.type == SDL_KEYDOWN);
-                if (e.type == SDL_KEYDOWN && k == Key::F11) {
-                    bool full = SDL_GetWindowFlags(g_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                    SDL_SetWindowFullscreen(g_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                }
+                if (e.type == SDL_KEYDOWN && k == Key::F11) SetFullscreen(!IsFullscreen());
                 if (e.type == SDL_KEYDOWN && k == Key::F1) RenderSystem::ToggleOverlay();
                 break;
             }
@@ -299,14 +321,31 @@ void Platform::PumpEvents() {
     if (!g_Window && Input::GetKeyDown(Key::F1)) RenderSystem::ToggleOverlay();
 }
 
+void Platform::DrawFrame() {
+    RenderSystem::RenderFrame();
+    s_DrawnThisFrame = true;
+    ++s_DrawnFrames;
+}
+
 void Platform::RenderStage() {
     static auto last = std::chrono::steady_clock::now();
     auto now = std::chrono::steady_clock::now();
     RenderSystem::SetLastFrameMs(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
-    RenderSystem::RenderFrame();
+    // Screenshot times count from the same moment as --seconds (the end of start-up), so a shot
+    // at the run's last seconds shows the game, not a slow start's launch screen.
+    auto& app = Application::Get();
+    const bool counting = app.CountdownStarted();
+    const double t = counting ? app.SecondsSinceCountdown() : 0.0;
+    bool shotDue = false;
     for (auto& shot : s_Options.screenshots)
-        if (!shot.taken && shot.at >= 0 && Time::RealtimeSinceStartup() + 1e-9 >= shot.at) {
+        if (!shot.taken && shot.at >= 0 && counting && t + 1e-9 >= shot.at) shotDue = true;
+    s_DrawnThisFrame = false;
+    if (!s_Options.drawOnDemand || s_DrawRequested || shotDue) DrawFrame();
+    s_DrawRequested = false;
+    if (!shotDue) return;
+    for (auto& shot : s_Options.screenshots)
+        if (!shot.taken && shot.at >= 0 && t + 1e-9 >= shot.at) {
             shot.taken = true;
             Renderer::SavePng(shot.file);
         }

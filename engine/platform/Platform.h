@@ -2,8 +2,10 @@
 // the headless surface, pumps SDL events into Input and the application's pause/focus/quit
 // notifications, runs the event system in the Input stage and renders, presents and takes
 // screenshots in the Render stage. Minimised or unfocused windows render at a low rate.
-// Main thread only.
+// Headless runs may draw on demand: only frames a screenshot or a caller asks for are drawn, since
+// drawing is a consumer of the simulation, not part of it. Main thread only.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ struct PlatformOptions {
     std::vector<Shot> screenshots;
     std::string scene;           // scene to load instead of the game's first one
     std::string windowStateFile; // where the window size is remembered between runs (empty: nowhere)
+    // Headless only: draw a frame only when a screenshot is due or RequestDraw asked for one.
+    bool drawOnDemand = false;
 };
 
 class Platform {
@@ -42,14 +46,27 @@ public:
     static bool IsStarted() { return s_Started; }
     // Pumps window events (no-op headless) and queued test input; the Input stage calls it.
     static void PumpEvents();
+    // The window's fullscreen switch (the settings panel and F11). Headless runs keep the
+    // setting only, so that a screen showing it reads back what was asked.
+    static bool IsFullscreen();
+    static void SetFullscreen(bool on);
     // Parses "WxH"; false when it is not two positive numbers.
     static bool ParseSize(const std::string& text, int* w, int* h);
     // Parses "FILE" or "FILE@SECONDS".
     static bool ParseScreenshot(const std::string& text, std::string* file, double* seconds);
+    // Draws the current state in this frame's Render stage even when drawing on demand.
+    static void RequestDraw() { s_DrawRequested = true; }
+    // Frames drawn since Start.
+    static int64_t DrawnFrames() { return s_DrawnFrames; }
 
 private:
     static void RenderStage();
+    static void DrawFrame();
     static inline bool s_Started = false;
+    static inline bool s_HeadlessFullscreen = false;
+    static inline bool s_DrawRequested = false;
+    static inline bool s_DrawnThisFrame = false;
+    static inline int64_t s_DrawnFrames = 0;
     static inline Options s_Options;
     static inline int s_InputId = 0, s_RenderId = 0, s_LifecycleId = 0;
 };

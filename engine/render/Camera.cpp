@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 
 namespace eng {
 

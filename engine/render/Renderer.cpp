@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
@@ -19,17 +20,15 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0
 bool Renderer::InitHeadless(int width, int height) {
     Shutdown();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error("renderer: SDL video init failed: {}", SDL_GetError());
-        return false;
+        return FailSoft(false, "renderer: SDL video init failed: {}", SDL_GetError());
     }
     s_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s_Surface) {
-        Log::Error("renderer: cannot create a {}x{} surface: {}", width, height, SDL_GetError());
-        return false;
+        return FailSoft(false, "renderer: cannot create a {}x{} surface: {}", width, height, SDL_GetError());
     }
     s_Renderer = SDL_CreateSoftwareRenderer(s_Surface);
     if (!s_Renderer) {
-        Log::Error("renderer: cannot create the software renderer: {}", SDL_GetError());
+        ErrorLog("renderer: cannot create the software renderer: {}", SDL_GetError());
         SDL_FreeSurface(s_Surface);
         s_Surface = nullptr;
         return false;
@@ -129,14 +128,12 @@ SDL_Surface* Renderer::ReadPixels() {
 bool Renderer::SavePng(const std::string& path) {
     SDL_Surface* s = ReadPixels();
     if (!s) {
-        Log::Error("screenshot: nothing rendered yet, {} not written", path);
-        return false;
+        return FailSoft(false, "screenshot: nothing rendered yet, {} not written", path);
     }
     int rc = IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     if (rc != 0) {
-        Log::Error("screenshot: cannot write {}: {}", path, IMG_GetError());
-        return false;
+        return FailSoft(false, "screenshot: cannot write {}: {}", path, IMG_GetError());
     }
     Log::Info("screenshot written to {}", path);
     return true;
@@ -187,8 +184,7 @@ bool Renderer::PushLayer() {
         s_LayerTarget =
             SDL_CreateTexture(s_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s_Width, s_Height);
         if (!s_LayerTarget) {
-            Log::Error("renderer: no offscreen layer: {}", SDL_GetError());
-            return false;
+            return FailSoft(false, "renderer: no offscreen layer: {}", SDL_GetError());
         }
     }
     SDL_SetRenderTarget(s_Renderer, s_LayerTarget);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/core/Resources.h"
 
 namespace eng {
@@ -90,8 +90,7 @@ std::string ReadSprite(const json& e, Sprite& s) {
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourceName) {
     auto text = Resources::LoadText(resourceName);
     if (!text) {
-        Log::Error("[ERROR] atlas {}: not found", resourceName);
-        return nullptr;
+        return FailSoft(nullptr, "atlas {}: not found", resourceName);
     }
     return Parse(*text, resourceName);
 }
@@ -99,8 +98,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& resourceName) 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const std::string& sourceName) {
     json j = json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("sprites") || !j["sprites"].is_object()) {
-        Log::Error("[ERROR] atlas {}: not an atlas (needs an object \"sprites\")", sourceName);
-        return nullptr;
+        return FailSoft(nullptr, "atlas {}: not an atlas (needs an object \"sprites\")", sourceName);
     }
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->m_Name = sourceName;
@@ -109,7 +107,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const s
         s->name = it.key();
         std::string why = ReadSprite(it.value(), *s);
         if (!why.empty()) {
-            Log::Error("[ERROR] atlas {}: sprite '{}' skipped: {}", sourceName, it.key(), why);
+            ErrorLog("atlas {}: sprite '{}' skipped: {}", sourceName, it.key(), why);
             continue;
         }
         atlas->m_Sprites[it.key()] = std::move(s);

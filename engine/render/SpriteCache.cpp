@@ -7,7 +7,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
@@ -138,7 +138,7 @@ SDL_Surface* SpriteCache::EmojiGlyph(const std::string& emoji) {
             SDL_FreeSurface(raw);
         }
     }
-    if (!glyph) Log::Error("[ERROR] emoji '{}' cannot be rendered: {}", emoji, TTF_GetError());
+    if (!glyph) ErrorLog("emoji '{}' cannot be rendered: {}", emoji, TTF_GetError());
     s_Emoji[emoji] = glyph;
     return glyph;
 }
@@ -163,8 +163,7 @@ SDL_Surface* SpriteCache::Rasterise(const Sprite& sprite, int w, int h, float px
                 img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(raw);
             } else {
-                Log::Error("[ERROR] sprite '{}': image {} cannot be read: {}", sprite.name, path, IMG_GetError());
-                return nullptr;
+                return FailSoft(nullptr, "sprite '{}': image {} cannot be read: {}", sprite.name, path, IMG_GetError());
             }
         }
         return img ? ScaleInto(img, w, h, false) : nullptr;

@@ -7,7 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteCache.h"
@@ -21,8 +21,7 @@ void ReleaseAtExit();
 bool EnsureTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
-        Log::Error("text: SDL_ttf cannot start: {}", TTF_GetError());
-        return false;
+        return FailSoft(false, "text: SDL_ttf cannot start: {}", TTF_GetError());
     }
     // Registered after the caches' maps exist, so it runs before they are destroyed.
     std::atexit(ReleaseAtExit);
@@ -158,7 +157,7 @@ TTF_Font* TextRenderer::EmojiFont() {
     if (s_Emoji || !EnsureTtf()) return s_Emoji;
     // Noto Color Emoji is a bitmap font with one strike: size 109 selects its 136 px glyphs.
     s_Emoji = TTF_OpenFont(EMOJI_FONT, 109);
-    if (!s_Emoji) Log::Error("text: cannot open {}: {}", EMOJI_FONT, TTF_GetError());
+    if (!s_Emoji) ErrorLog("text: cannot open {}: {}", EMOJI_FONT, TTF_GetError());
     return s_Emoji;
 }
 
@@ -169,7 +168,7 @@ TTF_Font* TextRenderer::BodyFont(int pixelSize, bool bold, int outlinePx) {
     TTF_Font* f = nullptr;
     if (EnsureTtf()) {
         f = TTF_OpenFont(BODY_FONT, std::max(1, pixelSize));
-        if (!f) Log::Error("text: cannot open {}: {}", BODY_FONT, TTF_GetError());
+        if (!f) ErrorLog("text: cannot open {}: {}", BODY_FONT, TTF_GetError());
         if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
         if (f && outlinePx > 0) TTF_SetFontOutline(f, outlinePx);
     }

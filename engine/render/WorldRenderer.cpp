@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.h"
 #include "engine/render/SortingLayers.h"
 
 namespace eng {
@@ -11,5 +12,7 @@ int WorldRenderer::GetSortingLayerIndex() const { return SortingLayers::IndexOf(
 void WorldRenderer::OnEnable() { s_All.push_back(this); }
 
 void WorldRenderer::OnDisable() { std::erase(s_All, this); }
+
+float WorldRenderer::FootY() const { return GetTransform()->GetPosition().y + m_FootOffset; }
 
 } // namespace eng

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Application.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/Object.h"
 #include "engine/core/SingletonRegistry.h"
 #include "engine/core/Time.h"
@@ -27,12 +27,11 @@ TweenManager& TweenManager::Get() {
 bool TweenManager::Exists() { return g_Manager != nullptr; }
 
 TweenManager::TweenManager() {
-    m_StageId = Application::Get().AddStageHandler(FrameStage::Animation,
-                                                   [this](float dt) { Update(dt, Time::UnscaledDeltaTime()); });
+    m_StageId = FrameStages::Add(FrameStage::Animation, [this](float dt) { Update(dt, Time::UnscaledDeltaTime()); });
 }
 
 TweenManager::~TweenManager() {
-    Application::Get().RemoveStageHandler(m_StageId);
+    FrameStages::Remove(m_StageId);
     // Killing releases the callbacks' captures; handles held elsewhere read as inactive.
     auto all = std::move(m_Tweens);
     for (auto& t : all) t->Kill();

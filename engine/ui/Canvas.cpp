@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -42,7 +44,17 @@ Rect Canvas::ToScreenPixels(Rect r) const {
 
 Vec2 Canvas::ScreenToCanvas(Vec2 p) const { return p / ScaleFactor(); }
 
-void Canvas::OnEnable() { s_All.push_back(this); }
+void Canvas::OnEnable() {
+    // The draw hook outlives any one canvas; a host reset between runs drops it, so the next canvas
+    // puts it back.
+    static int s_DrawId = 0;
+    if (!FrameStages::Contains(s_DrawId)) {
+        s_DrawId = FrameStages::Add(FrameStage::Screen, [](float) {
+            for (Canvas* c : Sorted()) c->Render();
+        });
+    }
+    s_All.push_back(this);
+}
 void Canvas::OnDisable() { std::erase(s_All, this); }
 
 std::vector<Canvas*> Canvas::Sorted() {
@@ -104,8 +116,17 @@ void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
 
 void Canvas::RebuildLayout() { LayoutNode(GetGameObject(), RootFrame()); }
 
+void Canvas::EnsureLayout() {
+    // Nothing changes between a frame's render and the next frame's input, so a layout made at the
+    // end of the previous frame still holds.
+    if (m_LaidOutAt >= Time::FrameCount() - 1) return;
+    RebuildLayout();
+    m_LaidOutAt = Time::FrameCount() - 1;
+}
+
 void Canvas::Render() {
     RebuildLayout();
+    m_LaidOutAt = Time::FrameCount();
     UIDrawContext ctx;
     ctx.canvas = this;
     ctx.scale = ScaleFactor();

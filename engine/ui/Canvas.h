@@ -3,6 +3,7 @@
 // height, log-blended between). Draws its UI tree in hierarchy order after the world, with
 // canvas groups and masks. Enabled canvases register themselves. Component; main thread only.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,9 @@ public:
     void Render();
     // Runs every layout group under the canvas (top-down).
     void RebuildLayout();
+    // Lays the canvas out unless it already is for this frame. Readers of element rectangles
+    // (raycasts, the UI tree) call it, because a frame that is not drawn runs no layout.
+    void EnsureLayout();
 
     // Canvas units to screen pixels (top-left origin) and back.
     Rect ToScreenPixels(Rect canvasRect) const;
@@ -44,6 +48,8 @@ protected:
 
 private:
     Ref<Camera> m_Camera;
+    // The frame whose end the current layout matches (a render lays out at the end of its frame).
+    int64_t m_LaidOutAt = -2;
     static inline std::vector<Canvas*> s_All;
 };
 

@@ -62,6 +62,7 @@ int GraphicRaycaster::SortOrderPriority() const {
 void GraphicRaycaster::Raycast(PointerEventData& eventData, std::vector<RaycastResult>& out) {
     auto* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->IsActiveAndEnabled()) return;
+    canvas->EnsureLayout();
     Walk w{this, eventData.position, canvas->ScreenToCanvas(eventData.position), {}, 0};
     Visit(GetGameObject(), canvas->RootFrame(), false, w);
     // Later-drawn elements lie on top.

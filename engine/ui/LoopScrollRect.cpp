@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/ui/UIMessage.h"
 
@@ -32,8 +32,7 @@ GameObject* LoopScrollRect::TakeCell() {
     }
     GameObject* go = Prefabs::Instantiate(cellTemplate, content->GetGameObject());
     if (!go) {
-        Log::Error("scroll list {}: no cell template '{}'", GetGameObject()->GetName(), cellTemplate);
-        return nullptr;
+        return FailSoft(nullptr, "scroll list {}: no cell template '{}'", GetGameObject()->GetName(), cellTemplate);
     }
     ++m_Created;
     return go;

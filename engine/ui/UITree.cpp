@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,6 +42,7 @@ Vec2 UITree::ScreenPoint(const GameObject* element) {
     auto* rt = element ? element->GetComponent<RectTransform>() : nullptr;
     Canvas* canvas = element ? element->GetComponentInParent<Canvas>() : nullptr;
     if (!rt || !canvas) return {};
+    canvas->EnsureLayout();
     Rect px = canvas->ToScreenPixels(rt->CanvasRect());
     return {px.x + px.width * 0.5f, static_cast<float>(Screen::Height()) - (px.y + px.height * 0.5f)};
 }
@@ -72,6 +73,7 @@ void DumpNode(const GameObject* go, int depth, std::string& out) {
     line += go->GetName();
     if (!go->IsActiveSelf()) line += " (inactive)";
     if (auto* rt = go->GetComponent<RectTransform>()) {
+        if (Canvas* canvas = go->GetComponent<Canvas>()) canvas->EnsureLayout();
         Rect r = rt->CanvasRect();
         line += fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", r.x, r.y, r.width, r.height);
     }

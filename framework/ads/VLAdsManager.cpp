@@ -1,7 +1,7 @@
 #include "framework/ads/VLAdsManager.h"
 
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/sdk/VLPluginSDKMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "framework/assets/VLAssetsMananger.h"
 
 void VLAssetGroup::loadComplete() {
@@ -10,7 +10,7 @@ void VLAssetGroup::loadComplete() {
     auto text = Resource();
     nlohmann::json ids = nlohmann::json::parse(text->Text(), nullptr, false);
     if (!ids.is_array()) {
-        eng::Log::Error("[ERROR] [{}] asset group {} is not a JSON array of asset ids", Path(), AssetID());
+        eng::ErrorLog("[{}] asset group {} is not a JSON array of asset ids", Path(), AssetID());
         return;
     }
     auto* assets = VLAssetsMananger::SP();
@@ -18,14 +18,14 @@ void VLAssetGroup::loadComplete() {
         const auto& id = ids[i];
         // A bad member is left out rather than ending the load half-way with members held.
         if (!id.is_number_integer()) {
-            eng::Log::Error("[ERROR] [{}] asset group {} row {}: not an asset id, skipped", Path(), AssetID(), i + 1);
+            eng::ErrorLog("[{}] asset group {} row {}: not an asset id, skipped", Path(), AssetID(), i + 1);
             continue;
         }
         int64_t member = id.get<int64_t>();
         if (member == AssetID() || !assets->Has(static_cast<int32_t>(member)) ||
             member != static_cast<int32_t>(member)) {
-            eng::Log::Error("[ERROR] [{}] asset group {} row {}: asset {} cannot be a member, skipped", Path(),
-                            AssetID(), i + 1, member);
+            eng::ErrorLog("[{}] asset group {} row {}: asset {} cannot be a member, skipped", Path(), AssetID(), i + 1,
+                          member);
             continue;
         }
         m_Members.push_back(static_cast<int32_t>(member));

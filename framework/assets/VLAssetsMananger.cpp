@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/render/SpriteAtlas.h"
 #include "framework/assets/VLAssetAtlas.h"
 #include "framework/assets/VLAssetDBConfig.h"
@@ -56,12 +56,12 @@ void VLAssetsMananger::ReadGlobalAssets(const std::string& name) {
     auto text = item.Resource();
     item.Dispose();
     if (!text) {
-        eng::Log::Error("[ERROR] [{}] global asset table not found; no asset is registered", name);
+        eng::ErrorLog("[{}] global asset table not found; no asset is registered", name);
         return;
     }
     nlohmann::json table = nlohmann::json::parse(text->Text(), nullptr, false);
     if (!table.is_array()) {
-        eng::Log::Error("[ERROR] [{}] global asset table is not a JSON array of factory entries", name);
+        eng::ErrorLog("[{}] global asset table is not a JSON array of factory entries", name);
         return;
     }
     // Each bad entry or asset is reported and left out; the rest of the table still registers.
@@ -69,15 +69,14 @@ void VLAssetsMananger::ReadGlobalAssets(const std::string& name) {
         const auto& entry = table[e];
         if (!entry.is_object() || !entry.contains("ID") || !entry["ID"].is_number_integer() ||
             !entry.contains("Assets") || !entry["Assets"].is_array()) {
-            eng::Log::Error("[ERROR] [{}] entry {}: needs an integer \"ID\" and an \"Assets\" array, skipped", name,
-                            e + 1);
+            eng::ErrorLog("[{}] entry {}: needs an integer \"ID\" and an \"Assets\" array, skipped", name, e + 1);
             continue;
         }
         int64_t factroyID = entry["ID"].get<int64_t>();
         const auto& assets = entry["Assets"];
         if (factroyID != static_cast<int32_t>(factroyID) || !HasFactroy(static_cast<int32_t>(factroyID))) {
-            eng::Log::Error("[ERROR] [{}] entry {}: factory id {} is not registered, its {} assets skipped", name,
-                            e + 1, factroyID, assets.size());
+            eng::ErrorLog("[{}] entry {}: factory id {} is not registered, its {} assets skipped", name, e + 1,
+                          factroyID, assets.size());
             continue;
         }
         for (size_t a = 0; a < assets.size(); ++a) {
@@ -85,9 +84,8 @@ void VLAssetsMananger::ReadGlobalAssets(const std::string& name) {
             if (!asset.is_object() || !asset.contains("ID") || !asset["ID"].is_number_integer() ||
                 !asset.contains("FilePath") || !asset["FilePath"].is_string() ||
                 asset["ID"].get<int64_t>() != static_cast<int32_t>(asset["ID"].get<int64_t>())) {
-                eng::Log::Error(
-                    "[ERROR] [{}] entry {} asset {}: needs an integer \"ID\" and a \"FilePath\" text, skipped", name,
-                    e + 1, a + 1);
+                eng::ErrorLog("[{}] entry {} asset {}: needs an integer \"ID\" and a \"FilePath\" text, skipped", name,
+                              e + 1, a + 1);
                 continue;
             }
             Register(static_cast<int32_t>(factroyID), asset["ID"].get<int32_t>(), asset["FilePath"].get<std::string>());

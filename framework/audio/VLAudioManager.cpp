@@ -1,11 +1,10 @@
 #include "framework/audio/VLAudioManager.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SingletonRegistry.h"
-#include "framework/audio/VLSynthSounds.h"
 
 namespace {
 VLAudioManager* g_Instance = nullptr;
@@ -36,8 +35,6 @@ bool VLAudioManager::Exists() { return g_Instance != nullptr; }
 VLAudioManager::VLAudioManager(eng::GameObject* audioRoot) : m_AudioRoot(audioRoot) {
     m_AudioDic.reserve(16);
     SetClipProvider(nullptr);
-    // The asset table names the sounds as files; until they are shipped, loading makes them.
-    VLSynthSounds::InstallResourceFallback();
 }
 
 VLAudioManager::~VLAudioManager() {
@@ -53,19 +50,8 @@ VLAudioManager::~VLAudioManager() {
 }
 
 void VLAudioManager::SetClipProvider(ClipProvider provider) {
-    if (provider) {
-        m_ClipProvider = std::move(provider);
-        return;
-    }
-    // The synthesised sounds are made once and then shared, like loaded assets.
-    auto cache = std::make_shared<std::unordered_map<int, std::shared_ptr<eng::AudioClip>>>();
-    m_ClipProvider = [cache](int id) -> std::shared_ptr<eng::AudioClip> {
-        auto it = cache->find(id);
-        if (it != cache->end()) return it->second;
-        auto clip = VLSynthSounds::Make(id);
-        if (clip) (*cache)[id] = clip;
-        return clip;
-    };
+    // Without a provider no clip is found; the game hands over its asset registry's clips.
+    m_ClipProvider = std::move(provider);
 }
 
 eng::GameObject* VLAudioManager::Root() {
@@ -81,7 +67,7 @@ eng::GameObject* VLAudioManager::Root() {
 
 std::shared_ptr<eng::AudioClip> VLAudioManager::Clip(int assetID) {
     auto clip = m_ClipProvider ? m_ClipProvider(assetID) : nullptr;
-    if (!clip) eng::Log::Error("[ERROR] audio: no loaded clip for asset {}", assetID);
+    if (!clip) eng::ErrorLog("audio: no loaded clip for asset {}", assetID);
     return clip;
 }
 

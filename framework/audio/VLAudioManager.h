@@ -1,8 +1,8 @@
 // Plays the one background music track and any number of sound effects, all by asset id, with
 // the four play modes deciding whether a repeated request starts another copy, is ignored or
 // restarts. Players are components on the audio root (the director's host object). Clips come
-// from a provider hook (the asset registry's loaded clips; by default the game's synthesised
-// sounds). Created by the director; reached through SP(). Main thread only.
+// from a provider hook the game sets (its asset registry's loaded clips). Created by the director; reached through
+// SP(). Main thread only.
 #pragma once
 
 #include <functional>
@@ -44,7 +44,7 @@ public:
 
     eng::GameObject* AudioRoot() const { return m_AudioRoot.Get(); }
 
-    // Where "already loaded" clips come from; null restores the synthesised default.
+    // Where "already loaded" clips come from (the game: its asset registry); null finds none.
     void SetClipProvider(ClipProvider provider);
 
     // For tests and the debug overlay.

@@ -4,16 +4,14 @@
 #include <cxxabi.h>
 #include <memory>
 
-#include "engine/core/Log.h"
-
-void VLCfgLog::Error(const std::string& line) { eng::Log::Write(eng::Log::Level::Error, line); }
+#include "engine/core/Error.h"
 
 void VLCfgLog::TextNull(const std::string& managerName) {
-    Error(fmt::format("[ERROR] Failed to init TabManager:{}, text is null", managerName));
+    eng::ErrorLog("Failed to init TabManager:{}, text is null", managerName);
 }
 
 void VLCfgLog::AlreadyInited(const std::string& tableName) {
-    Error(fmt::format("[ERROR] Failed to init TabManager:{}, already inited", tableName));
+    eng::ErrorLog("Failed to init TabManager:{}, already inited", tableName);
 }
 
 std::string VLCfgLog::Demangle(const char* mangled) {

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Error.h"
 #include "framework/assets/VLTextAsset.h"
 #include "framework/config/VLCfgLog.h"
 #include "framework/config/VLFieldTable.h"
@@ -48,12 +49,10 @@ public:
             std::string badMember;
             if (!TVo::Fields().Read(element, *vo, badMember)) {
                 if (badMember.empty())
-                    VLCfgLog::Error(
-                        fmt::format("[ERROR] [{}] row {}: not a JSON object, row skipped", text.Name(), row));
+                    eng::ErrorLog("[{}] row {}: not a JSON object, row skipped", text.Name(), row);
                 else
-                    VLCfgLog::Error(
-                        fmt::format("[ERROR] [{}] row {}: member \"{}\" has a wrong type or value, row skipped",
-                                    text.Name(), row, badMember));
+                    eng::ErrorLog("[{}] row {}: member \"{}\" has a wrong type or value, row skipped", text.Name(), row,
+                                  badMember);
                 return;
             }
             rows.push_back({row, std::move(vo)});

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
@@ -11,8 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Physics2DRaycaster.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/audio/VLAudioManager.h"
 #include "framework/core/VLArgs.h"
@@ -89,13 +90,13 @@ void VLDirector::Init() {
     // 2. The engine configuration.
     auto text = eng::Resources::LoadText(VLEngineConfig::VLEngineConfigFileName);
     if (!text) {
-        eng::Log::Error("{}", MISSING_CONFIG_TEXT);
+        eng::ErrorLog("{}", MISSING_CONFIG_TEXT);
         throw std::runtime_error(MISSING_CONFIG_TEXT);
     }
     std::string why;
     auto config = VLEngineConfig::Parse(*text, &why);
     if (!config) {
-        eng::Log::Error("{} ({})", MISSING_CONFIG_TEXT, why);
+        eng::ErrorLog("{} ({})", MISSING_CONFIG_TEXT, why);
         throw std::runtime_error(MISSING_CONFIG_TEXT);
     }
     m_EngineConfig = *config;
@@ -136,8 +137,8 @@ void VLDirector::Init() {
     // 7. The launch class.
     auto launch = VLLaunchApp::Create(m_EngineConfig.AssemblyName(), m_EngineConfig.LaunchClassName());
     if (!launch) {
-        eng::Log::Error("{} (module '{}', class '{}')", MISSING_LAUNCH_TEXT, m_EngineConfig.AssemblyName(),
-                        m_EngineConfig.LaunchClassName());
+        eng::ErrorLog("{} (module '{}', class '{}')", MISSING_LAUNCH_TEXT, m_EngineConfig.AssemblyName(),
+                      m_EngineConfig.LaunchClassName());
         throw std::runtime_error(MISSING_LAUNCH_TEXT);
     }
     eng::Log::Info("director: starting launch class {}", m_EngineConfig.LaunchClassName());

@@ -1,6 +1,6 @@
 #include "framework/director/VLRoutineManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/core/SingletonRegistry.h"
 
 VLRoutineManager* VLRoutineManager::Create(eng::RoutineHost* host) {
@@ -18,8 +18,8 @@ void VLRoutineManager::Destroy() {
 eng::RoutineHandle VLRoutineManager::StartRoutine(eng::Routine routine, const std::string& name) {
     eng::RoutineHost* host = m_Host.Get();
     if (!host) {
-        eng::Log::Error("routine '{}' started after the director's host object was destroyed", name);
-        return {};
+        return eng::FailSoft(eng::RoutineHandle{},
+                             "routine '{}' started after the director's host object was destroyed", name);
     }
     return host->StartRoutine(std::move(routine), name);
 }
@@ -27,8 +27,7 @@ eng::RoutineHandle VLRoutineManager::StartRoutine(eng::Routine routine, const st
 eng::RoutineHandle VLRoutineManager::StartRoutine(const std::string& name) {
     auto it = m_Named.find(name);
     if (it == m_Named.end()) {
-        eng::Log::Error("no routine registered under '{}'", name);
-        return {};
+        return eng::FailSoft(eng::RoutineHandle{}, "no routine registered under '{}'", name);
     }
     return StartRoutine(it->second(), name);
 }

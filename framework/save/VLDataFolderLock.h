@@ -1,6 +1,7 @@
 // Keeps a second game process (or an import) away from a data folder another process is using:
-// an exclusive advisory lock on "<folder>/.lock", held until Release or the end of the process
-// (the kernel drops it when a process dies, so a crash never leaves the folder locked).
+// an exclusive advisory lock on the folder itself, held until Release or the end of the process
+// (the kernel drops it when a process dies, so a crash never leaves the folder locked). The
+// holder's pid is written to "<folder>/.lock" for the message of the process refused.
 // Main thread only.
 #pragma once
 

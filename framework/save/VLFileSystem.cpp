@@ -14,8 +14,23 @@ class PosixFileSystem final : public VLFileSystem {
 public:
     int ReadAll(const std::string& path, std::vector<uint8_t>& out) override {
         out.clear();
-        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Never through a link, and never waiting on a FIFO or device put where a file belongs.
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0) return errno;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            int err = errno;
+            ::close(fd);
+            return err;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return S_ISDIR(st.st_mode) ? EISDIR : NOT_A_FILE;
+        }
+        if (static_cast<uint64_t>(st.st_size) > MAX_READ_BYTES) {
+            ::close(fd);
+            return EFBIG;
+        }
         uint8_t buf[16384];
         for (;;) {
             ssize_t got = ::read(fd, buf, sizeof buf);
@@ -27,13 +42,22 @@ public:
             }
             if (got == 0) break;
             out.insert(out.end(), buf, buf + got);
+            if (out.size() > MAX_READ_BYTES) { // grown while read
+                ::close(fd);
+                out.clear();
+                return EFBIG;
+            }
         }
         ::close(fd);
         return 0;
     }
 
     int WriteAndSync(const std::string& path, const std::vector<uint8_t>& bytes) override {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // A new file of our own: whatever sits at the name (a leftover, or a link planted to make
+        // us truncate its target) is removed, never written through.
+        const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        int fd = ::open(path.c_str(), flags, 0600);
+        if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), flags, 0600);
         if (fd < 0) return errno;
         size_t done = 0;
         while (done < bytes.size()) {
@@ -74,7 +98,7 @@ public:
 
     bool Exists(const std::string& path) override {
         struct stat st {};
-        return ::stat(path.c_str(), &st) == 0;
+        return ::lstat(path.c_str(), &st) == 0;
     }
 
     std::vector<std::string> List(const std::string& dir) override {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/save/VLEncrypt.h"
 
@@ -66,9 +67,21 @@ VLSaveData::ReadResult VLSaveData::Read(const std::string& name) const {
     std::vector<uint8_t> bytes;
     int rc = m_Fs->ReadAll(PathOf(name), bytes);
     if (rc == ENOENT) return r;
+    if (rc == EFBIG) {
+        r.status = ReadStatus::Unreadable;
+        r.reason = fmt::format("it is larger than any save ({} bytes at most)", VLFileSystem::MAX_READ_BYTES);
+        return r;
+    }
     if (rc != 0) {
         r.status = ReadStatus::Failed;
-        r.reason = fmt::format("cannot read: {}", ErrText(rc));
+        if (rc == EISDIR)
+            r.reason = "it is a folder, not a file";
+        else if (rc == ELOOP)
+            r.reason = "it is a symbolic link (saves are never read through links)";
+        else if (rc == VLFileSystem::NOT_A_FILE)
+            r.reason = "it is not a plain file (a device, FIFO or socket)";
+        else
+            r.reason = fmt::format("cannot read: {}", ErrText(rc));
         return r;
     }
     if (bytes.size() % 4 != 0) {
@@ -112,14 +125,13 @@ std::string VLSaveData::KeepCorrupt(const std::string& name) {
     std::string target = fmt::format("{}.corrupt-{}", name, stamp);
     for (int i = 2; m_Fs->Exists(PathOf(target)); ++i) target = fmt::format("{}.corrupt-{}-{}", name, stamp, i);
     if (int rc = m_Fs->Rename(PathOf(name), PathOf(target))) {
-        eng::Log::Error("[ERROR] cannot move the unreadable save {} aside: {}", PathOf(name), ErrText(rc));
+        eng::ErrorLog("cannot move the unreadable save {} aside: {}", PathOf(name), ErrText(rc));
         std::vector<uint8_t> bytes;
         if (m_Fs->ReadAll(PathOf(name), bytes) != 0) return "";
         try {
             WriteBytes(target, bytes);
         } catch (const VLSaveError& e) {
-            eng::Log::Error("[ERROR] cannot copy the unreadable save {} aside either: {}", PathOf(name), e.what());
-            return "";
+            return eng::FailSoft("", "cannot copy the unreadable save {} aside either: {}", PathOf(name), e.what());
         }
         return target;
     }

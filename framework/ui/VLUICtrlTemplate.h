@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIBaseCtrl.h"
@@ -70,7 +70,7 @@ public:
     void Link(eng::GameObject* sceneObject) override {
         TUIView* view = sceneObject ? sceneObject->GetComponent<TUIView>() : nullptr;
         if (!view) {
-            eng::Log::Error("UI {}: the linked object carries no view of this screen", m_uivo.UIID);
+            eng::ErrorLog("UI {}: the linked object carries no view of this screen", m_uivo.UIID);
             return;
         }
         if (m_view.Get() && m_view.Get() != view) DestoryUI();
@@ -101,7 +101,7 @@ protected:
         if (!go) return; // stays unloaded; the loader has logged why
         TUIView* view = go->GetComponent<TUIView>();
         if (!view) {
-            eng::Log::Error("[ERROR] UI {}: the view template's root carries no view of this screen", m_uivo.UIID);
+            eng::ErrorLog("UI {}: the view template's root carries no view of this screen", m_uivo.UIID);
             eng::Destroy(go);
             return;
         }

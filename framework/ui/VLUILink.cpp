@@ -1,7 +1,7 @@
 #include "framework/ui/VLUILink.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIMananger.h"
 
@@ -9,8 +9,7 @@ void VLUILink::Awake() {
     VLUIBaseCtrl* ctrl = VLUIMananger::SP()->GetUICtrl(m_UIID);
     if (!ctrl) {
         // The object stays an ordinary scene object; nothing drives it.
-        eng::Log::Error("[ERROR] VLUILink on '{}': no screen is registered under ui {}", GetGameObject()->GetName(),
-                        m_UIID);
+        eng::ErrorLog("VLUILink on '{}': no screen is registered under ui {}", GetGameObject()->GetName(), m_UIID);
         return;
     }
     ctrl->Link(GetGameObject());

@@ -1,6 +1,6 @@
 #include "framework/ui/VLUIViewLoader.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/assets/VLPrefabAsset.h"
 
@@ -10,18 +10,16 @@ namespace {
 eng::GameObject* FromAssetRegistry(int32_t uiid) {
     auto* registry = VLAssetsMananger::SP();
     if (!registry->Has(uiid)) {
-        eng::Log::Error("[ERROR] UI {}: the asset table has no view template for it", uiid);
-        return nullptr;
+        return eng::FailSoft(nullptr, "UI {}: the asset table has no view template for it", uiid);
     }
     // Loaded once and kept: a template is only a path, and views come and go.
     if (!registry->GetAsset(uiid)) registry->LoadAsset(uiid);
     auto prefab = registry->GetAsset<VLPrefabAsset>(uiid);
     if (!prefab) {
-        eng::Log::Error("[ERROR] UI {}: asset {} is not a template object", uiid, uiid);
-        return nullptr;
+        return eng::FailSoft(nullptr, "UI {}: asset {} is not a template object", uiid, uiid);
     }
     eng::GameObject* go = prefab->Instantiate();
-    if (!go) eng::Log::Error("[ERROR] UI {}: template '{}' built nothing", uiid, prefab->Path());
+    if (!go) eng::ErrorLog("UI {}: template '{}' built nothing", uiid, prefab->Path());
     return go;
 }
 
@@ -30,7 +28,7 @@ eng::GameObject* FromAssetRegistry(int32_t uiid) {
 eng::GameObject* VLUIViewLoader::Instantiate(int32_t uiid) {
     if (auto& hook = CurrentHook()) {
         eng::GameObject* go = hook(uiid);
-        if (!go) eng::Log::Error("[ERROR] UI {}: no view template", uiid);
+        if (!go) eng::ErrorLog("UI {}: no view template", uiid);
         return go;
     }
     return FromAssetRegistry(uiid);

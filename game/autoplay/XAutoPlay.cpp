@@ -13,6 +13,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UITree.h"
+#include "game/autoplay/XAutoDismiss.h"
+#include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
 #include "game/room/gold/XFurnitureGoldBehaviour.h"
@@ -45,6 +47,8 @@ void XAutoPlay::StartIfEnabled() {
 
 void XAutoPlay::Start() {
     s_Stats = Stats{0, 0, 0};
+    XAutoRecruit::Reset();
+    XAutoDismiss::Reset();
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
@@ -52,6 +56,10 @@ void XAutoPlay::Start() {
 void XAutoPlay::OnDestroy() {
     eng::Log::Info("autoplay: {} monster taps, {} coin collections, {} targets out of reach", s_Stats.monsterTaps,
                    s_Stats.coinTaps, s_Stats.skipped);
+    const XAutoRecruit::Stats& r = XAutoRecruit::GetStats();
+    eng::Log::Info("autoplay: {} draws, {} confirmed ({} new teachers drawn), {} card screens closed", r.draws,
+                   r.confirms, r.teachers, r.closed);
+    eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
 }
 
 void XAutoPlay::Update(float dt) {
@@ -61,9 +69,12 @@ void XAutoPlay::Update(float dt) {
     m_SinceLook += dt;
     if (m_SinceLook < TAP_INTERVAL) return;
     Watch(m_SinceLook);
+    const float elapsed = m_SinceLook;
     m_SinceLook = 0;
     if (!eng::InputSimulator::Idle()) return;
     if (WaitForPlatform()) return;
+    if (XAutoRecruit::Step(elapsed)) return;
+    if (XAutoDismiss::Step(elapsed)) return;
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
 }

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/core/Settings.h"
-#include "game/sdk/XPluginSDKUtil.h"
 
 namespace {
 std::string DefaultDataDir() {
@@ -16,9 +15,6 @@ std::string DefaultDataDir() {
 }
 } // namespace
 
-void GameSettings::RegisterDefaults() {
-    eng::Settings::SetDefault(DATA_DIR, DefaultDataDir());
-    XPluginSDKUtil::RegisterDefaults();
-}
+void GameSettings::RegisterDefaults() { eng::Settings::SetDefault(DATA_DIR, DefaultDataDir()); }
 
 std::string GameSettings::DataDir() { return eng::Settings::GetString(DATA_DIR, DefaultDataDir()); }

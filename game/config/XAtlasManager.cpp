@@ -1,8 +1,9 @@
 #include "game/config/XAtlasManager.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "framework/assets/VLAssetAtlas.h"
 #include "framework/assets/VLAssetsMananger.h"
 
@@ -16,6 +17,22 @@ XAtlasManager::SpriteTarget XAtlasManager::RendererTarget(eng::SpriteRenderer* r
     };
     target.setEnabled = [ref](bool on) {
         if (ref) ref->SetEnabled(on);
+    };
+    return target;
+}
+
+XAtlasManager::SpriteTarget XAtlasManager::ImageTarget(eng::Image* image) {
+    SpriteTarget target;
+    eng::Ref<eng::Image> ref(image);
+    target.isImage = true;
+    target.setSprite = [ref](const std::shared_ptr<eng::Sprite>& sprite) {
+        if (ref) ref->overrideSprite = sprite;
+    };
+    target.setEnabled = [ref](bool on) {
+        if (ref) ref->SetEnabled(on);
+    };
+    target.setNativeSize = [ref] {
+        if (ref) ref->SetNativeSize();
     };
     return target;
 }
@@ -40,14 +57,14 @@ void XAtlasManager::SetSprite(const SpriteOper& oper) {
         if (!atlas) {
             // Checked before loading, so that a wrong id does not leave a user counted on the item.
             if (!assets->Has(oper.atlasId)) assets->LoadAsset(oper.atlasId); // throws the registry's error
-            eng::Log::Error("[ERROR] asset {} is not an atlas; sprite \"{}\" not set", oper.atlasId, oper.spriteName);
+            eng::ErrorLog("asset {} is not an atlas; sprite \"{}\" not set", oper.atlasId, oper.spriteName);
             return;
         }
         assets->LoadAsset(oper.atlasId);
         cached = m_Atlases.emplace(oper.atlasId, atlas).first;
     }
     std::shared_ptr<eng::Sprite> sprite = cached->second->GetSprite(oper.spriteName);
-    if (!sprite) eng::Log::Error("[ERROR] atlas {} has no sprite \"{}\"", oper.atlasId, oper.spriteName);
+    if (!sprite) eng::ErrorLog("atlas {} has no sprite \"{}\"", oper.atlasId, oper.spriteName);
     if (oper.target.setSprite) oper.target.setSprite(sprite);
     if (oper.target.setEnabled) oper.target.setEnabled(true);
     if (oper.resetSize && oper.target.isImage && oper.target.setNativeSize) oper.target.setNativeSize();

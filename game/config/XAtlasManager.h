@@ -13,6 +13,7 @@
 #include "framework/utility/VLSingleton.h"
 
 namespace eng {
+class Image;
 struct Sprite;
 class SpriteRenderer;
 } // namespace eng
@@ -47,6 +48,21 @@ public:
     SpriteOper GetSpriteOper(eng::SpriteRenderer* renderer, int32_t atlasId, const std::string& spriteName,
                              bool resetSize, std::function<void()> onDone) {
         return GetSpriteOper(RendererTarget(renderer), atlasId, spriteName, resetSize, std::move(onDone));
+    }
+
+    // The target of a UI image: the sprite goes in as its override sprite, and a reset-size request
+    // gives the image the sprite's native size. It reads as gone once the image is destroyed.
+    static SpriteTarget ImageTarget(eng::Image* image);
+    SpriteOper GetSpriteOper(eng::Image* image, int32_t atlasId, const std::string& spriteName) {
+        return GetSpriteOper(ImageTarget(image), atlasId, spriteName);
+    }
+    SpriteOper GetSpriteOper(eng::Image* image, int32_t atlasId, const std::string& spriteName, bool resetSize,
+                             std::function<void()> onDone) {
+        return GetSpriteOper(ImageTarget(image), atlasId, spriteName, resetSize, std::move(onDone));
+    }
+    // The request and SetSprite in one call: what screens do for every icon they show.
+    void SetImage(eng::Image* image, int32_t atlasId, const std::string& spriteName, bool resetSize = false) {
+        SetSprite(GetSpriteOper(image, atlasId, spriteName, resetSize, nullptr));
     }
 
     // Makes a request and disables its target until SetSprite runs.

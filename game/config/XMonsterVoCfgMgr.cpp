@@ -1,5 +1,7 @@
 #include "game/config/XMonsterVoCfgMgr.h"
 
+#include "engine/core/Error.h"
+
 bool XMonsterVoCfgMgr::Init(const VLTextAsset* text) {
     if (!text) {
         VLCfgLog::TextNull(VLCfgLog::TypeName<XMonsterVoCfgMgr>());
@@ -19,9 +21,8 @@ bool XMonsterVoCfgMgr::Init(const VLTextAsset* text) {
         }
         // Levels outside the three pools have no total weight to join; such a row is refused.
         if (vo.SpawnLevel() < 0 || vo.SpawnLevel() >= SPAWN_LEVEL_NUM) {
-            VLCfgLog::Error(
-                fmt::format("[ERROR] [{}] row {}: spawnLevel {} of monster {} is not 0, 1 or 2, row skipped",
-                            text->Name(), row.row, vo.SpawnLevel(), vo.ID()));
+            eng::ErrorLog("[{}] row {}: spawnLevel {} of monster {} is not 0, 1 or 2, row skipped", text->Name(),
+                          row.row, vo.SpawnLevel(), vo.ID());
             continue;
         }
         const XMonsterVo* kept = Keep(std::move(row.vo));

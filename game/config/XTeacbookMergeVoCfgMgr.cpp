@@ -1,11 +1,11 @@
 #include "game/config/XTeacbookMergeVoCfgMgr.h"
 
+#include "engine/core/Error.h"
 #include "framework/config/VLTableParser.h"
 
 bool XTeacbookMergeVoCfgMgr::Init(const VLTextAsset* text) {
     if (!text) {
-        VLCfgLog::Error("[ERROR] Failed to init text is null");
-        return false;
+        return eng::FailSoft(false, "Failed to init text is null");
     }
     auto rows = VLTableParser::Parse<XTeacbookMergeVo>(*text);
     if (!rows) return false;

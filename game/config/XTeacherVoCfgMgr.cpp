@@ -1,9 +1,10 @@
 #include "game/config/XTeacherVoCfgMgr.h"
 
+#include "engine/core/Error.h"
+
 bool XTeacherVoCfgMgr::Init(const VLTextAsset* text) {
     if (!text) {
-        VLCfgLog::Error("[ERROR] Failed to init, text is null");
-        return false;
+        return eng::FailSoft(false, "Failed to init, text is null");
     }
     if (!m_ItemTable.empty()) {
         VLCfgLog::AlreadyInited(text->Name());
@@ -19,8 +20,8 @@ bool XTeacherVoCfgMgr::Init(const VLTextAsset* text) {
         }
         // Levels outside the three pools have no total weight to join; such a row is refused.
         if (vo.Level() < 0 || vo.Level() >= TEACHER_LEVEL_NUM) {
-            VLCfgLog::Error(fmt::format("[ERROR] [{}] row {}: level {} of teacher {} is not 0, 1 or 2, row skipped",
-                                        text->Name(), row.row, vo.Level(), vo.ID()));
+            eng::ErrorLog("[{}] row {}: level {} of teacher {} is not 0, 1 or 2, row skipped", text->Name(), row.row,
+                          vo.Level(), vo.ID());
             continue;
         }
         const XTeacherVo* kept = Keep(std::move(row.vo));

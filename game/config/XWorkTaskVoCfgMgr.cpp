@@ -1,9 +1,10 @@
 #include "game/config/XWorkTaskVoCfgMgr.h"
 
+#include "engine/core/Error.h"
+
 bool XWorkTaskVoCfgMgr::Init(const VLTextAsset* text) {
     if (!text) {
-        VLCfgLog::Error("[ERROR] Failed to init, text is null");
-        return false;
+        return eng::FailSoft(false, "Failed to init, text is null");
     }
     if (!m_ItemTable.empty()) {
         VLCfgLog::AlreadyInited(text->Name());

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Collider2D.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -35,7 +35,7 @@ std::shared_ptr<SpriteAtlas> g_Atlas;
 
 std::shared_ptr<Sprite> S(const char* name) {
     auto s = g_Atlas ? g_Atlas->Find(name) : nullptr;
-    if (!s) Log::Error("[ERROR] gallery: sprite {} missing from {}", name, XGalleryScene::ATLAS);
+    if (!s) eng::ErrorLog("gallery: sprite {} missing from {}", name, XGalleryScene::ATLAS);
     return s;
 }
 

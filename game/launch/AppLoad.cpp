@@ -4,13 +4,14 @@
 #include <map>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "framework/assets/VLAssetObject.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/assets/VLTextAsset.h"
 #include "framework/audio/VLAudioManager.h"
 #include "framework/config/IConfigManager.h"
 #include "game/config/XDBConfigManager.h"
+#include "game/config/XSpriteAssetLoader.h"
 
 namespace {
 std::map<int32_t, VLAssetsMananger::Kind> GameFactroys() {
@@ -31,11 +32,13 @@ void UseRegistryClips() {
 
 void AppLoad::LoadResConfig() {
     VLAssetsMananger::SP()->Init(GameFactroys());
+    XSpriteAssetLoader::Register();
     UseRegistryClips();
 }
 
 void AppLoad::LoadResConfig(const std::string& globalAssetsConfig) {
     VLAssetsMananger::SP()->Init(globalAssetsConfig, GameFactroys());
+    XSpriteAssetLoader::Register();
     UseRegistryClips();
 }
 
@@ -43,7 +46,7 @@ void AppLoad::LoadDBConfig() {
     auto* assets = VLAssetsMananger::SP();
     const auto* tables = assets->GetAllAssetsToFactroyID(VLAssetsMananger::FACTROY_DBCONFIG);
     if (!tables) {
-        eng::Log::Error("[ERROR] the global asset table lists no configuration table");
+        eng::ErrorLog("the global asset table lists no configuration table");
         return;
     }
     // Copy the list: loading never registers assets, but the loop must not depend on that.
@@ -52,17 +55,17 @@ void AppLoad::LoadDBConfig() {
         const int32_t id = item->AssetID();
         IConfigManager* manager = XDBConfigManager::GetConfig(id);
         if (!manager) {
-            eng::Log::Error("[ERROR] [{}] table {} has no table manager, not loaded", item->Path(), id);
+            eng::ErrorLog("[{}] table {} has no table manager, not loaded", item->Path(), id);
             continue;
         }
         assets->LoadAsset(id);
         auto text = assets->GetAsset<VLTextAsset>(id);
-        if (!text) eng::Log::Error("[ERROR] [{}] table {} could not be read", item->Path(), id);
+        if (!text) eng::ErrorLog("[{}] table {} could not be read", item->Path(), id);
         try {
             manager->Init(text.get());
         } catch (const std::exception& e) {
             // A manager that fails in an unforeseen way costs its own table, not the start-up.
-            eng::Log::Error("[ERROR] [{}] table {} failed to load: {}", item->Path(), id, e.what());
+            eng::ErrorLog("[{}] table {} failed to load: {}", item->Path(), id, e.what());
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/audio/XSynthSounds.h"
 #include "game/autoplay/XAutoPlay.h"
 #include "game/config/XAtlasManager.h"
 #include "game/config/XDBConfigManager.h"
@@ -41,6 +42,7 @@ void Launch::StartUp() {
     // Single touch and the JSON mapping are properties of our own input module and record field
     // tables; nothing to switch here.
     XEventManager::Init(XEvent::MaxNum);
+    XSynthSounds::Install();
     XFurnitureFactroy::Init();
     XSkillFactroy::Init();
     XBuffFactroy::Init();

@@ -1,6 +1,7 @@
 #include "game/launch/LaunchBehaviour.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineHost.h"
@@ -12,8 +13,12 @@
 #include "game/launch/AppLoad.h"
 #include "game/room/XGameManager.h"
 #include "game/room/spawn/XMonsterRandom.h"
+#include "game/tour/XScreenTour.h"
+#include "game/tour/XTourDemoPlayer.h"
+#include "game/ui/neterror/XNetErrorPanelCtrl.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/rule/XEconomySetup.h"
+#include "game/userdata/rule/XOfflineSummary.h"
 #include "game/userdata/time/XTimeManager.h"
 
 namespace {
@@ -22,8 +27,7 @@ void SendUI(const char* tag, int id) {
 }
 eng::RoutineHandle StartOnHost(eng::Routine routine) {
     if (VLRoutineManager::SP()) return VLRoutineManager::SP()->StartRoutine(std::move(routine));
-    eng::Log::Error("launch: no routine manager to run the time request on");
-    return {};
+    return eng::FailSoft(eng::RoutineHandle{}, "launch: no routine manager to run the time request on");
 }
 } // namespace
 
@@ -37,8 +41,13 @@ void LaunchBehaviour::Start() { StartOnHost(StartRoutine()); }
 eng::Routine LaunchBehaviour::StartRoutine() {
     AppLoad::LoadResConfig();
     AppLoad::LoadDBConfig();
-    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET))
-        eng::Log::Error("[ERROR] launch: asset {} did not load", LAUNCH_ASSET);
+    if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET)) eng::ErrorLog("launch: asset {} did not load", LAUNCH_ASSET);
+    if (XScreenTour::Active()) {
+        // The tour's pictures must not depend on a service or on the day it runs.
+        XTimeManager::SetServerTime(TOUR_CLOCK);
+        onTimeCompleted(true);
+        co_return;
+    }
     co_await XTimeManager::GetTime(&LaunchBehaviour::onTimeCompleted);
 }
 
@@ -53,6 +62,7 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     if (!ok) {
         s_NetworkError = true;
         eng::Log::Warn("launch: no answer from the time service; the player data stays unloaded");
+        XNetErrorPanelCtrl::SetRetryHandler(&LaunchBehaviour::Retry);
         SendUI("VLUIShow", UI_NETWORK_ERROR);
         return;
     }
@@ -60,7 +70,9 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     if (s_DataReady) return;
     XEconomySetup::Install();
     XDataManager::SP()->Init(XGameManager::SP());
-    XDataManager::SP()->CalculateTimeData();
+    // The away summary reads the saves around the one settlement; it pays nothing itself.
+    XOfflineSummary::Settle([] { XDataManager::SP()->CalculateTimeData(); });
+    if (XScreenTour::Active()) XTourDemoPlayer::Apply();
     XMonsterRandom::SP()->Init();
     s_DataReady = true;
     s_NetworkError = false;
@@ -68,5 +80,6 @@ void LaunchBehaviour::onTimeCompleted(bool ok) {
     if (eng::SceneManager::HasScene(MAIN_SCENE)) eng::SceneManager::LoadScene(MAIN_SCENE);
     if (VLAudioManager::Exists()) VLAudioManager::SP()->PlayMusic(MUSIC_MAIN);
     SendUI("VLUIDestory", UI_NETWORK_ERROR);
+    if (XScreenTour::Active()) StartOnHost(XScreenTour::Run());
     eng::Log::Info("launch: clock set, player data ready");
 }

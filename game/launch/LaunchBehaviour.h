@@ -3,6 +3,8 @@
 // enters the main scene, or shows the network-error panel whose button retries. Main thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 
@@ -13,6 +15,7 @@ public:
     static constexpr int MUSIC_MAIN = 28001;
     static constexpr int LAUNCH_ASSET = 40001;
     static constexpr const char* MAIN_SCENE = "Main";
+    static constexpr int64_t TOUR_CLOCK = 63716054400; // 2020-01-31 08:00:00 on the game clock
 
     static void onTimeCompleted(bool ok);
     // Asks the time service again (the network-error panel's button).

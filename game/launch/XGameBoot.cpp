@@ -19,6 +19,7 @@
 #include "game/launch/Launch.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/sdk/XPluginSDKUtil.h"
+#include "game/tour/XScreenTour.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XUserDataHooks.h"
@@ -39,8 +40,23 @@ eng::Log::Level ParseLevel(const std::string& s) {
 bool g_Booted = false;
 } // namespace
 
-int XGameBoot::Boot(const XGameBootOptions& o, std::string& error) {
+int XGameBoot::Boot(const XGameBootOptions& options, std::string& error) {
     g_Booted = true;
+    XGameBootOptions o = options;
+    if (!o.tourDir.empty()) {
+        // Everything the tour writes stays inside its folder: saves and log in DIR/data.
+        std::error_code tourEc;
+        std::filesystem::create_directories(o.tourDir, tourEc);
+        if (tourEc) {
+            error = fmt::format("cannot create the tour folder {}: {}", o.tourDir, tourEc.message());
+            return 1;
+        }
+        o.headless = true;
+        o.dataDir = (std::filesystem::path(o.tourDir) / "data").string();
+        if (o.fixedDt <= 0) o.fixedDt = 0.033f;
+        o.autoplay = false;
+        XScreenTour::SetDir(o.tourDir);
+    }
     if (!o.settingsFile.empty() && !eng::Settings::LoadFile(o.settingsFile)) {
         error = "cannot read the settings file " + o.settingsFile;
         return 2;
@@ -75,7 +91,9 @@ int XGameBoot::Boot(const XGameBootOptions& o, std::string& error) {
     appOptions.maxFrames = o.frames;
     appOptions.maxSeconds = o.seconds;
     appOptions.fixedDt = o.fixedDt;
-    appOptions.deferCountdown = true; // the launch flow marks the end of start-up
+    // The launch flow marks the end of start-up; a scene shown instead of the game (the gallery) has
+    // no start-up to wait for.
+    appOptions.deferCountdown = XPlatformSetup::FirstScene(Launch::LAUNCH_SCENE) == Launch::LAUNCH_SCENE;
     eng::Application::Get().Configure(appOptions);
 
     if (!XPlatformSetup::Start(o.headless)) {
@@ -113,6 +131,9 @@ void XGameBoot::ResetProcessState() {
     XUserDataHooks::Reset();
     XCommandTable::Reset();
     LaunchBehaviour::ResetState();
+    XScreenTour::SetDir("");
     eng::Application::Get().Reset();
     eng::Time::Reset();
 }
+
+const char* XGameBoot::Version() { return MS_VERSION; }

@@ -19,7 +19,8 @@ struct XGameBootOptions {
     std::string timeUrl;
     std::string timeCa;
     bool autoplay = false;
-    std::string ads; // "demo" or "none"; empty: the setting
+    std::string ads;     // "demo" or "none"; empty: the setting
+    std::string tourDir; // not empty: the screens tour into this folder (headless, its own saves)
 };
 
 class XGameBoot {
@@ -32,4 +33,6 @@ public:
     // What Shutdown ends, without the quit notification: for a host that finds the process in an
     // unknown state (a test after other tests).
     static void ResetProcessState();
+    // The game's version as the build names it.
+    static const char* Version();
 };

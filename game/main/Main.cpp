@@ -1,10 +1,14 @@
 // The monsterschool executable: parses the command line into settings, starts the director and
-// runs the main loop, windowed or headless. Exit codes: 0 done, 1 start-up failure, 2 bad usage.
+// runs the main loop, windowed or headless. Exit codes: 0 done, 1 start-up failure, 2 bad usage,
+// 3 the game ended with progress that could not be saved.
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "game/config/GameSettings.h"
 #include "game/gallery/XPlatformSetup.h"
@@ -20,13 +24,15 @@ struct Shutdown {
 
 int RunGame(const XGameBootOptions& o) {
     Shutdown shutdown;
+    // Before anything else: a SIGTERM during start-up is then kept and ends the first frame
+    // (with the saves flushed) instead of killing the process outright.
+    auto& app = eng::Application::Get();
+    app.InstallSignalHandlers();
     std::string error;
     if (int code = XGameBoot::Boot(o, error); code != 0) {
         std::cerr << "monsterschool: " << error << "\n";
         return code;
     }
-    auto& app = eng::Application::Get();
-    app.InstallSignalHandlers();
     return app.Run();
 }
 
@@ -51,8 +57,12 @@ int main(int argc, char** argv) {
     cli.add_option("--time-ca", o.timeCa, "certificate the time service is verified against")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "let a bot tap monsters and collect coins (demos and tests)");
     cli.add_option("--ads", o.ads, "demo ads in the game, or none")->check(CLI::IsMember({"demo", "none"}));
+    cli.add_option("--tour", o.tourDir,
+                   "write a screenshot of every screen from a demo player into this folder, then quit");
     cli.add_option("--log-level", o.logLevel, "debug, info, warn or error")
         ->check(CLI::IsMember({"debug", "info", "warn", "error"}));
+    std::optional<uint64_t> seed;
+    cli.add_option("--seed", seed, "seed every random generator of a new run from this number (replayable runs)");
 
     XPlatformSetup::AddCommandLine(cli);
     XSaveCli::Register(cli);
@@ -67,7 +77,9 @@ int main(int argc, char** argv) {
     if (XSaveCli::Selected()) {
         if (!o.settingsFile.empty() && !eng::Settings::LoadFile(o.settingsFile)) return 2;
         if (!o.dataDir.empty()) eng::Settings::Set(GameSettings::DATA_DIR, o.dataDir);
+        if (!o.assetsDir.empty()) eng::Resources::SetRoot(o.assetsDir);
         return XSaveCli::Run(std::cout, std::cerr);
     }
+    if (seed) eng::Random::SetRunSeed(*seed);
     return RunGame(o);
 }

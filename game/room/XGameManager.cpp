@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/audio/VLAudioManager.h"
 #include "framework/event/VLEventManager.h"
@@ -16,7 +17,6 @@
 #include "game/event/XEventManager.h"
 #include "game/room/XFSM.h"
 #include "game/room/XGameBehaviour.h"
-#include "game/room/furniture/XBookRDType.h"
 #include "game/room/furniture/XClassroomDeskMgr.h"
 #include "game/room/furniture/XFurniture.h"
 #include "game/room/furniture/XFurnitureFactroy.h"
@@ -36,11 +36,13 @@
 #include "game/room/state/XRoomNormalState.h"
 #include "game/room/state/XRoomRenovateState.h"
 #include "game/ui/XUIDefine.h"
+#include "game/userdata/XBookRDType.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainPo.h"
 #include "game/userdata/XRoomDataMgr.h"
 #include "game/userdata/XRoomPo.h"
 #include "game/userdata/XRoomUD.h"
+#include "game/userdata/rule/XOfflineSummary.h"
 
 namespace {
 void SendUI(const char* tag, int32_t id) {
@@ -155,8 +157,7 @@ void XGameManager::Start(XGameBehaviour* game) {
             if (!po) continue;
             const XFurnitureVo* vo = XFurnitureVoCfgMgr::SP()->GetConfig(po->FurnitureID());
             if (!vo) {
-                eng::Log::Error("[ERROR] room record: slot {} names furniture {} which the table lacks", slot,
-                                po->FurnitureID());
+                eng::ErrorLog("room record: slot {} names furniture {} which the table lacks", slot, po->FurnitureID());
                 continue;
             }
             CreateFurniture(*vo);
@@ -168,12 +169,12 @@ void XGameManager::Start(XGameBehaviour* game) {
                 XMonsterFactroy::CreateSitMonster(po->MonsterID(), po->ClassroomDeskType());
             } catch (const std::exception& e) {
                 // One bad seat must not keep the rest of the room from starting.
-                eng::Log::Error("[ERROR] room record: monster {} at desk {}: {}", po->MonsterID(),
-                                po->ClassroomDeskType(), e.what());
+                eng::ErrorLog("room record: monster {} at desk {}: {}", po->MonsterID(), po->ClassroomDeskType(),
+                              e.what());
             }
         }
     } else {
-        eng::Log::Error("[ERROR] room: no room record; the room stays empty");
+        eng::ErrorLog("room: no room record; the room stays empty");
     }
     eng::Log::Info("room: {} furniture pieces placed from the saved room", m_Furnitures.size());
 
@@ -184,7 +185,7 @@ void XGameManager::Start(XGameBehaviour* game) {
             try {
                 desk = std::stoi(key);
             } catch (const std::exception&) {
-                eng::Log::Error("[ERROR] main record: book research key '{}' is not an office desk type", key);
+                eng::ErrorLog("main record: book research key '{}' is not an office desk type", key);
                 continue;
             }
             XTeacherFactroy::Create(rd->RDItems().front(), desk, static_cast<XBookRDType>(rd->RDType()));
@@ -193,11 +194,15 @@ void XGameManager::Start(XGameBehaviour* game) {
     }
     if (XRoomDataMgr::Exists()) {
         auto& tokens = XRoomDataMgr::SP()->MonsterTokens();
-        if (!tokens.empty()) {
+        // The offline result also tells what the settlement did, so news alone brings it up.
+        const bool news = XOfflineSummary::HasPendingNews();
+        if (!tokens.empty() || news) {
             auto copy = std::make_shared<std::vector<std::shared_ptr<XTokenPo>>>(tokens);
             tokens.clear();
             XEventManager::SendEvent(XEvent::OfflineIncomePanelData, VLArgs::Of(copy));
             m_GamePopLogic->Push(std::make_shared<XGamePopOfflineIncome>());
+        } else {
+            XOfflineSummary::Reset();
         }
     }
     m_GamePopLogic->Push(std::make_shared<XGamePopRoomStart>());

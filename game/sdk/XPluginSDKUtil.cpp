@@ -30,11 +30,6 @@ namespace {
 const int g_AdsTimerOwner = 0;
 } // namespace
 
-void XPluginSDKUtil::RegisterDefaults() {
-    eng::Settings::SetDefault(ADS_SETTING, "demo");
-    eng::Settings::SetDefault(CONFIG_DIR_SETTING, MS_SDK_CONFIG_DIR);
-}
-
 std::string XPluginSDKUtil::ConfigDir() { return eng::Settings::GetString(CONFIG_DIR_SETTING, MS_SDK_CONFIG_DIR); }
 
 std::optional<std::string> XPluginSDKUtil::LoadConfig(const std::string& name) {
@@ -59,6 +54,8 @@ std::optional<std::string> XPluginSDKUtil::LoadConfig(const std::string& name) {
 }
 
 void XPluginSDKUtil::Init() {
+    // A second start-up in one process (tests) begins from nothing, like the first.
+    Reset();
     const std::string ads = eng::Settings::GetString(ADS_SETTING, "demo");
     if (ads != "demo" && ads != "none")
         eng::Log::Warn("plug-in: unknown {} \"{}\" (demo or none); ads are off", ADS_SETTING, ads);
@@ -96,5 +93,6 @@ void XPluginSDKUtil::Reset() {
     XADSManager::Reset();
     XAnalysis::Reset();
     XUserDataHooks::DeviceID = nullptr;
+    VLPlatformTool::SetDeviceIDSource(nullptr);
     VLPluginSDKMgr::Reset();
 }

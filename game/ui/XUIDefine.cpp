@@ -9,9 +9,29 @@
 #include "framework/ui/VLUIVo.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/furniture/XFurniturePanelCtrl.h"
+#include "game/ui/illustration/XIllustrationPanelCtrl.h"
+#include "game/ui/info/XTeacbookInfoPanelCtrl.h"
+#include "game/ui/info/XTeacherInfoPanelCtrl.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/ui/recruitment/XRecruitmentDrawCardCtrl.h"
+#include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
+#include "game/ui/small/XCertificatePanelCtrl.h"
+#include "game/ui/small/XCupPanelCtrl.h"
+#include "game/ui/small/XEducationPanelCtrl.h"
+#include "game/ui/small/XHelperPanelCtrl.h"
+#include "game/ui/small/XMaterialInfoPanelCtrl.h"
+#include "game/ui/small/XMaterialPanelCtrl.h"
+#include "game/ui/small/XMonsterInfoPanelCtrl.h"
+#include "game/ui/small/XOfflineIncomePanelCtrl.h"
+#include "game/ui/small/XRewardPanelCtrl.h"
+#include "game/ui/small/XSchoolLevelPanelCtrl.h"
+#include "game/ui/small/XSetupPanelCtrl.h"
+#include "game/ui/small/XTokenInfoPanelCtrl.h"
+#include "game/ui/small/XTokenPopPanelCtrl.h"
+#include "game/ui/video/XRewardedVideoPanelCtrl.h"
 
 namespace {
 
@@ -26,8 +46,28 @@ const std::vector<std::pair<int32_t, Creator>>& Rows() {
     static const std::vector<std::pair<int32_t, Creator>> rows = {
         {XUIDefine::GameUI, Make<XGameUICtrl>()},
         {XUIDefine::RoomRenovateUI, Make<XRoomRenovateUICtrl>()},
+        {XUIDefine::FurniturePanel, Make<XFurniturePanelCtrl>()},
+        {XUIDefine::IllustrationPanel, Make<XIllustrationPanelCtrl>()},
+        {XUIDefine::MonsterInfoPanel, Make<XMonsterInfoPanelCtrl>()},
+        {XUIDefine::TeacherInfoPanel, Make<XTeacherInfoPanelCtrl>()},
+        {XUIDefine::TokenInfoPanel, Make<XTokenInfoPanelCtrl>()},
+        {XUIDefine::MaterialPanel, Make<XMaterialPanelCtrl>()},
+        {XUIDefine::MaterialInfoPanel, Make<XMaterialInfoPanelCtrl>()},
+        {XUIDefine::SetupPanel, Make<XSetupPanelCtrl>()},
+        {XUIDefine::RecruitmentPanel, Make<XRecruitmentPanelCtrl>()},
+        {XUIDefine::RecruitmentDrawCard, Make<XRecruitmentDrawCardCtrl>()},
+        {XUIDefine::CertificatePanel, Make<XCertificatePanelCtrl>()},
         {XUIDefine::AlertUI, Make<XAlertUICtrl>()},
+        {XUIDefine::TeacbookInfoPanel, Make<XTeacbookInfoPanelCtrl>()},
+        {XUIDefine::OfflineIncomePanel, Make<XOfflineIncomePanelCtrl>()},
+        {XUIDefine::TokenPopPanel, Make<XTokenPopPanelCtrl>()},
+        {XUIDefine::EducationPanel, Make<XEducationPanelCtrl>()},
         {XUIDefine::NetErrorPanel, Make<XNetErrorPanelCtrl>()},
+        {XUIDefine::HelperPanel, Make<XHelperPanelCtrl>()},
+        {XUIDefine::CupPanel, Make<XCupPanelCtrl>()},
+        {XUIDefine::SchoolLevelPanel, Make<XSchoolLevelPanelCtrl>()},
+        {XUIDefine::RewardedVideoPanel, Make<XRewardedVideoPanelCtrl>()},
+        {XUIDefine::RewardPanel, Make<XRewardPanelCtrl>()},
     };
     return rows;
 }

@@ -1,18 +1,25 @@
 #include "game/userdata/XDataManager.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/director/VLDirector.h"
 #include "framework/event/VLEventManager.h"
+#include "framework/save/VLFileSystem.h"
 #include "framework/save/VLSaveData.h"
+#include "framework/schedule/VLSchedule.h"
 #include "game/config/GameSettings.h"
+#include "game/event/XEventManager.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRandomDataMgr.h"
@@ -27,6 +34,7 @@
 XDataManager::XDataManager() { VLSaveData::SP(); }
 
 XDataManager::~XDataManager() {
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
     auto& app = eng::Application::Get();
     if (m_LifecycleId) app.RemoveLifecycleListener(m_LifecycleId);
     if (VLEventManager::Exists()) VLEventManager::SP()->RemoveAllEvent(this);
@@ -47,31 +55,39 @@ bool XDataManager::AcquireDataFolder(const std::string& dataDir, std::string& er
         error = m_FolderLock.Error();
         return false;
     }
+    struct stat st {};
+    if (::stat(dataDir.c_str(), &st) == 0 && (st.st_mode & S_IWOTH))
+        eng::Log::Warn("the data folder {} is writable by every user of this machine; anyone can change or replace "
+                       "the saves (chmod o-w {})",
+                       dataDir, dataDir);
     return true;
 }
 
-std::string XDataManager::LocalDeviceID(const std::string& dataDir) {
+std::string XDataManager::LocalDeviceID(const std::string& dataDir, VLFileSystem& fs) {
     const auto path = std::filesystem::path(dataDir) / DEVICE_ID_FILE;
     {
-        std::ifstream in(path);
-        std::string id;
-        if (in && std::getline(in, id) && id.size() == 32) return id;
+        std::vector<uint8_t> bytes;
+        if (fs.ReadAll(path.string(), bytes) == 0) {
+            std::string id(bytes.begin(), bytes.end());
+            id = id.substr(0, id.find('\n'));
+            if (id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+        }
     }
     uint8_t bytes[16];
     eng::Random::CryptoBytes(bytes, sizeof bytes);
     std::string id;
     for (uint8_t b : bytes) id += fmt::format("{:02x}", b);
-    // Written beside and renamed, so a crash never leaves half an id (which would change it).
-    const auto temp = path.string() + VLSaveData::TEMP_SUFFIX;
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << id << "\n";
-        out.flush();
-        if (!out) eng::Log::Warn("cannot keep the device id in {}", path.string());
+    // Written beside (a new file, never through a link), synced and renamed, so neither a crash
+    // nor a full disk leaves half an id or an empty one in place; unkept, it is made anew next time.
+    const std::string temp = path.string() + VLSaveData::TEMP_SUFFIX;
+    const std::string text = id + "\n";
+    int rc = fs.WriteAndSync(temp, std::vector<uint8_t>(text.begin(), text.end()));
+    if (rc == 0) rc = fs.Rename(temp, path.string());
+    if (rc == 0) fs.SyncDir(dataDir);
+    if (rc != 0) {
+        fs.Remove(temp);
+        eng::Log::Warn("cannot keep the device id in {}: {}", path.string(), std::strerror(rc));
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) eng::Log::Warn("cannot keep the device id in {}: {}", path.string(), ec.message());
     return id;
 }
 
@@ -111,8 +127,12 @@ void XDataManager::Init(XGameManager* userDataLogic, const std::string& dataDir)
     listener.onPause = [this](bool paused) {
         if (paused) FlushAll();
     };
-    listener.onQuit = [this] { FlushAll(); };
+    // A game that ends with progress not on the disk says so in its exit code.
+    listener.onQuit = [this] {
+        if (!FlushAll()) eng::Application::Get().SetFailureExitCode(EXIT_SAVE_FAILED);
+    };
     m_LifecycleId = eng::Application::Get().AddLifecycleListener(std::move(listener));
+    VLSchedule::SP()->AddScheduleTimer(VLLoopHandler(this, &XDataManager::WatchWriter), this, 1.0f);
 
     // 5: the rule managers.
     if (XUserDataHooks::StartRuleManagers) XUserDataHooks::StartRuleManagers();
@@ -135,12 +155,21 @@ void XDataManager::SaveData(XUserData userData) {
 
 void XDataManager::OnEnterBackground(const std::string&, const VLArgs&) { FlushAll(); }
 
+// The writer keeps failed writes and retries them; the player hears once per spell of failures.
+void XDataManager::WatchWriter(float) {
+    if (!m_Writer) return;
+    bool failing = m_Writer->PendingFailures() > 0;
+    if (failing && !m_ToldSaveFailure && XEventManager::IsInitialised())
+        XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(std::string(SAVE_FAILED_TEXT)));
+    m_ToldSaveFailure = failing;
+}
+
 bool XDataManager::FlushAll() {
     if (!m_Writer) return true;
     auto handlers = m_FlushHandlers;
     for (auto& [id, fn] : handlers) fn();
     bool ok = m_Writer->Flush(XSaveSettings::FlushTimeout());
-    if (!ok) eng::Log::Error("[ERROR] not every save reached the disk (a write failed or took too long)");
+    if (!ok) eng::ErrorLog("not every save reached the disk (a write failed or took too long)");
     return ok;
 }
 

@@ -13,6 +13,7 @@
 
 #include "framework/core/VLArgs.h"
 #include "framework/save/VLDataFolderLock.h"
+#include "framework/save/VLFileSystem.h"
 #include "framework/utility/VLSingleton.h"
 #include "game/userdata/XUserData.h"
 
@@ -28,6 +29,10 @@ public:
 class XDataManager : public VLSingleton<XDataManager> {
 public:
     static constexpr const char* DEVICE_ID_FILE = "device-id";
+    // The process's exit code when the game ends with saves that did not reach the disk.
+    static constexpr int EXIT_SAVE_FAILED = 3;
+    // Told to the player (toast layer) while saves cannot be written.
+    static constexpr const char* SAVE_FAILED_TEXT = "存档失败，进度暂未保存，请检查磁盘空间";
 
     // The user-data logic given to Init (the game manager), kept for reference.
     static inline XGameManager* Main = nullptr;
@@ -56,7 +61,7 @@ public:
     void RemoveFlushHandler(int id);
 
     // The device identifier when the platform gives none: a random id kept in the data folder.
-    static std::string LocalDeviceID(const std::string& dataDir);
+    static std::string LocalDeviceID(const std::string& dataDir, VLFileSystem& fs = VLFileSystem::Posix());
 
 private:
     friend class VLSingleton<XDataManager>;
@@ -64,6 +69,7 @@ private:
     ~XDataManager();
     void initCommand();
     void OnEnterBackground(const std::string& tag, const VLArgs& args);
+    void WatchWriter(float);
 
     std::unique_ptr<XUserDataThread> m_Writer;
     VLDataFolderLock m_FolderLock;
@@ -71,4 +77,5 @@ private:
     std::vector<std::pair<int, std::function<void()>>> m_FlushHandlers;
     int m_NextFlushId = 1;
     int m_LifecycleId = 0;
+    bool m_ToldSaveFailure = false;
 };

@@ -201,6 +201,7 @@ public:
     const std::vector<std::shared_ptr<XMaterialPo>>& Materials() const { return m_Materials; }
     const std::vector<int32_t>& Lottery() const { return m_Lottery; }
     const std::vector<std::shared_ptr<XMarketSlotPo>>& MarketSlots() const { return m_MarketSlots; }
+    int64_t LastOnlineTime() const { return m_LastOnlineTime; }
 
     bool operator==(const XMainPo& other) const;
 
@@ -230,4 +231,7 @@ private:
     std::vector<std::shared_ptr<XMaterialPo>> m_Materials;
     std::vector<int32_t> m_Lottery;                            // drawn results awaiting confirmation
     std::vector<std::shared_ptr<XMarketSlotPo>> m_MarketSlots; // in slot order
+    // The last clock second the game was running, for the away summary; 0 when not known yet
+    // (a first start, or a save from before the field existed).
+    int64_t m_LastOnlineTime = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "game/event/XEventManager.h"
 #include "game/userdata/XDataManager.h"
+#include "game/userdata/XSaturate.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/XUserDataJson.h"
 
@@ -92,13 +93,13 @@ void XMainUD::CalculateTeacherFragment(int32_t teacherID, int32_t value) {
 }
 
 void XMainUD::CalculateGold(int64_t value) {
-    m_Po->m_Gold += value;
+    m_Po->m_Gold = XSaturate::Add(m_Po->Gold(), value);
     m_IsDirty = true;
     XEventManager::SendEvent(XEvent::CB_Gold, VLArgs::Of(static_cast<int64_t>(m_Po->Gold())));
 }
 
 void XMainUD::CalculatePrestige(int64_t value) {
-    m_Po->m_Prestige += value;
+    m_Po->m_Prestige = XSaturate::Add(m_Po->Prestige(), value);
     m_IsDirty = true;
     XEventManager::SendEvent(XEvent::CB_Prestige, VLArgs::Of(static_cast<int64_t>(m_Po->Prestige())));
 }

@@ -39,6 +39,9 @@ public:
     void SetSchoolLevel(int32_t value);
     void SetMarketAllRefreshCount(int32_t value);
     void SetAdditionalTime(int64_t value);
+    // Keeps the running clock in the record without marking it dirty: every save carries the
+    // latest second, and the clock marks it dirty now and then so that an idle game keeps it.
+    void StampOnline(int64_t now) { m_Po->m_LastOnlineTime = now; }
 
     void SaveData() { m_IsDirty = true; }
     // Serialises the record now and hands it to the writer; clears the dirty flag.
@@ -49,6 +52,7 @@ public:
     int32_t SchoolLevel() const { return m_Po->SchoolLevel(); }
     int64_t Hour24() const { return m_Po->Hour24(); }
     int64_t AdditionalTime() const { return m_Po->AdditionalTime(); }
+    int64_t LastOnlineTime() const { return m_Po->LastOnlineTime(); }
     int32_t MarketAllRefreshCount() const { return m_Po->MarketAllRefreshCount(); }
     bool Sound() const { return m_Po->Sound(); }
     int32_t DailyCertificateGoldCount() const { return m_Po->DailyCertificateGoldCount(); }

@@ -1,6 +1,6 @@
 #include "game/userdata/XRandomDataMgr.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/core/Random.h"
 #include "framework/save/VLSaveData.h"
 #include "framework/schedule/VLSchedule.h"
@@ -26,7 +26,7 @@ void XRandomDataMgr::Init() {
             VLSaveData::SP()->WriteData(FILE_NAME, text);
         } catch (const std::exception& e) {
             // Kept in memory; the writer tries again like any failed save.
-            eng::Log::Error("[ERROR] cannot write {}: {}; handing it to the writer", FILE_NAME, e.what());
+            eng::ErrorLog("cannot write {}: {}; handing it to the writer", FILE_NAME, e.what());
             XDataManager::SP()->SaveData({FILE_NAME, text});
         }
     }

@@ -1,5 +1,6 @@
 #include "game/userdata/XRoomUD.h"
 
+#include "game/userdata/XSaturate.h"
 #include <stdexcept>
 
 #include "game/userdata/XDataManager.h"
@@ -19,7 +20,7 @@ void XRoomUD::FurnitureChange(int32_t furnitureType, int32_t furnitureID) {
 
 void XRoomUD::FurnitureAddGold(int32_t furnitureType, int64_t gold) {
     auto& slot = Slot(furnitureType);
-    slot.SetGold(slot.Gold() + gold);
+    slot.SetGold(XSaturate::Add(slot.Gold(), gold));
     m_IsDirty = true;
 }
 

@@ -1,9 +1,15 @@
 #include "game/userdata/XSaveCli.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -13,21 +19,30 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Resources.h"
+#include "framework/assets/VLTextAsset.h"
+#include "framework/config/IConfigManager.h"
 #include "framework/save/VLDataFolderLock.h"
 #include "framework/save/VLSaveData.h"
 #include "game/config/GameSettings.h"
+#include "game/config/XDBConfigManager.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRandomDataMgr.h"
 #include "game/userdata/XRoomUD.h"
 #include "game/userdata/XSaveSettings.h"
+#include "game/userdata/XSaveValidator.h"
 #include "game/userdata/XTaskDataMgr.h"
+#include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/XUserDataJson.h"
 
 namespace {
 
 using nlohmann::json;
 
-constexpr size_t MAX_IMPORT_BYTES = 64u << 20;
+// A late player's export is a few hundred KiB; anything far larger is not one.
+constexpr size_t MAX_IMPORT_BYTES = 8u << 20;
+// The export nests its records two levels down.
+constexpr int MAX_IMPORT_DEPTH = XSaveValidator::MAX_DEPTH + 2;
 
 const char* const FILES[] = {XMainUD::FILE_NAME, XRoomUD::FILE_NAME, XTaskDataMgr::FILE_NAME,
                              XRandomDataMgr::FILE_NAME};
@@ -42,9 +57,11 @@ std::string Sha256Hex(const std::string& text) {
 }
 
 // The record of one file as canonical JSON; the file's own record type decides the layout.
-bool Canonical(const std::string& fileName, const json& in, json& out, std::string& error) {
+// With check, the record must also pass the checks of a load.
+bool Canonical(const std::string& fileName, const json& in, json& out, std::string& error, bool check = false) {
     auto convert = [&](auto record) {
         if (!XUserDataJson::FromValue(in, record, error)) return false;
+        if (check && !XSaveValidator::Check(in, record, XUserDataHooks::Now(), error)) return false;
         out = XUserDataJson::ToValue(record);
         return true;
     };
@@ -70,9 +87,66 @@ std::unique_ptr<VLSaveData> Store(const std::string& dataDir) {
     return store;
 }
 
+// Reads at most limit bytes of a plain file; folders, devices and FIFOs are refused without
+// reading (a FIFO would block, /dev/zero would never end).
+bool ReadBounded(const std::string& file, size_t limit, std::string& text, std::string& error) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = fmt::format("cannot read the file: {}", std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a plain file";
+        return false;
+    }
+    if (static_cast<uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        error = fmt::format("the file is far larger than any save export ({} bytes)", st.st_size);
+        return false;
+    }
+    text.clear();
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = fmt::format("cannot read the file: {}", std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        text.append(buf, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (text.size() > limit) {
+            ::close(fd);
+            error = "the file is far larger than any save export";
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
 } // namespace
 
 namespace {
+bool LoadTables() {
+    XDBConfigManager::Init();
+    bool all = true;
+    for (const auto& [id, manager] : XDBConfigManager::Registry()) {
+        auto text = eng::Resources::LoadText("tables/" + std::to_string(id));
+        if (!text) {
+            all = false;
+            continue;
+        }
+        VLTextAsset asset("tables/" + std::to_string(id), *text);
+        all = manager()->Init(&asset) && all;
+    }
+    return all;
+}
+
 struct Parsed {
     CLI::App* exportCmd = nullptr;
     CLI::App* importCmd = nullptr;
@@ -110,7 +184,15 @@ int XSaveCli::Run(std::ostream& out, std::ostream& err) {
     const auto& p = P();
     std::string dir = p.dataDir.empty() ? GameSettings::DataDir() : p.dataDir;
     if (p.exportCmd && p.exportCmd->parsed()) return Export(dir, out, err);
-    if (p.importCmd && p.importCmd->parsed()) return Import(p.file, dir, out, err);
+    if (p.importCmd && p.importCmd->parsed()) {
+        // An import is checked like a load, ids against the shipped tables included.
+        if (!LoadTables()) {
+            err << "monsterschool: cannot import, the game's tables were not found in " << eng::Resources::Root()
+                << " (give --assets-dir)\n";
+            return 1;
+        }
+        return Import(p.file, dir, out, err);
+    }
     if (p.summaryCmd && p.summaryCmd->parsed()) return Summary(dir, out, err);
     err << "monsterschool: no save command given\n";
     return 2;
@@ -198,11 +280,12 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
         err << "monsterschool: " << file << " was not imported: " << why << "\n";
         return 1;
     };
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return refuse("cannot read the file");
-    std::string text;
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    if (text.size() > MAX_IMPORT_BYTES) return refuse("the file is far larger than any save export");
+    std::string text, readError;
+    if (!ReadBounded(file, MAX_IMPORT_BYTES, text, readError)) return refuse(readError);
+    // The JSON library writes and compares nested values recursively: a deep file would end the
+    // process on a stack overflow instead of being refused.
+    if (XSaveValidator::NestingDepth(text, MAX_IMPORT_DEPTH) > MAX_IMPORT_DEPTH)
+        return refuse("it nests far deeper than any save export");
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return refuse("it is not JSON (cut short or damaged?)");
     if (!doc.is_object() || !doc.contains("format") || !doc["format"].is_string() || doc["format"] != FORMAT)
@@ -225,10 +308,14 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
         }
         json canonical;
         std::string error;
-        if (!Canonical(name, value, canonical, error)) return refuse(fmt::format("the record {}: {}", name, error));
+        if (!Canonical(name, value, canonical, error, true))
+            return refuse(fmt::format("the record {}: {}", name, error));
         if (canonical != value) return refuse(fmt::format("the record {} holds members or values a save cannot", name));
         writes.emplace_back(name, canonical.dump());
     }
+
+    if (std::all_of(writes.begin(), writes.end(), [](const auto& w) { return !w.second; }))
+        return refuse("it holds no save records (an export of a folder where no game was played)");
 
     VLDataFolderLock lock;
     std::error_code ec;
@@ -238,8 +325,15 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
     auto& store = *storePtr;
     store.CleanTemporaryFiles();
 
-    // Keep every save being replaced; restore them if a write fails half-way.
-    const std::string suffix = ".before-import-" + Stamp();
+    // Keep every save being replaced; restore them if a write fails half-way. Two imports within
+    // one second get different names, so neither copy replaces the other.
+    std::string suffix = ".before-import-" + Stamp();
+    auto taken = [&](const std::string& sfx) {
+        for (const auto& [name, data] : writes)
+            if (store.isExists(name + sfx) || store.isExists(name + VLSaveData::BACKUP_SUFFIX + sfx)) return true;
+        return false;
+    };
+    for (int i = 2; taken(suffix); ++i) suffix = ".before-import-" + Stamp() + "-" + std::to_string(i);
     std::vector<std::string> backedUp;
     for (const auto& [name, data] : writes) {
         if (!store.isExists(name)) continue;
@@ -257,10 +351,12 @@ int XSaveCli::Import(const std::string& file, const std::string& dataDir, std::o
         try {
             if (data) {
                 store.WriteData(name, *data);
-            } else if (store.isExists(name)) {
-                std::filesystem::remove(store.PathOf(name));
-                // Its last good copy would bring it back at the next start.
-                std::filesystem::remove(store.PathOf(name + VLSaveData::BACKUP_SUFFIX));
+            } else {
+                // Its last good copy would bring it back at the next start: it moves aside with
+                // the file (already copied above), never deleted.
+                const std::string bak = name + VLSaveData::BACKUP_SUFFIX;
+                if (store.isExists(bak)) std::filesystem::rename(store.PathOf(bak), store.PathOf(bak + suffix));
+                if (store.isExists(name)) std::filesystem::remove(store.PathOf(name));
             }
         } catch (const std::exception& e) {
             for (const auto& b : backedUp) {

@@ -4,10 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "framework/save/VLSaveData.h"
+#include "game/userdata/XDataManager.h"
+#include "game/userdata/XSaveValidator.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/XUserDataJson.h"
+#include "game/userdata/XUserDataThread.h"
 
 namespace {
 // The text of an existing file as a record, or the reason it is not one.
@@ -22,7 +25,26 @@ template <typename T> std::shared_ptr<T> Parse(const VLSaveData::ReadResult& r, 
         reason = r.text.empty() ? "the file holds no text" : "the text is not a valid record: " + error;
         return nullptr;
     }
+    if (!XSaveValidator::CheckText(r.text, *po, XUserDataHooks::Now(), error)) {
+        reason = "the record fails its checks: " + error;
+        return nullptr;
+    }
     return po;
+}
+
+// The last good copy is refreshed from the text that just passed, on the writer thread when the
+// game runs (its two syncs must not hold up the first frame), synchronously for tools.
+void RefreshBackup(VLSaveData& store, const std::string& fileName, const std::string& text) {
+    const std::string backup = fileName + VLSaveData::BACKUP_SUFFIX;
+    if (XDataManager::Exists() && XDataManager::SP()->Writer() && &store == VLSaveData::SP()) {
+        XDataManager::SP()->SaveData({backup, text});
+        return;
+    }
+    try {
+        store.WriteData(backup, text);
+    } catch (const VLSaveError& e) {
+        eng::Log::Warn("cannot refresh the backup of {}: {}", store.PathOf(fileName), e.what());
+    }
 }
 } // namespace
 
@@ -35,11 +57,18 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
         // by hand or by another tool: the copy is the player's progress, not a first run.
         std::string reason;
         auto backupResult = store.Read(backup);
-        if (backupResult.status != VLSaveData::ReadStatus::Ok) return Outcome::FirstRun;
+        if (backupResult.status == VLSaveData::ReadStatus::Missing) return Outcome::FirstRun;
         auto po = Parse<T>(backupResult, reason);
-        if (!po) return Outcome::FirstRun;
-        eng::Log::Error("[ERROR] save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
-                        store.PathOf(backup));
+        if (!po) {
+            // Kept aside, so the first-run record's own backup never replaces it.
+            std::string kept = backupResult.status == VLSaveData::ReadStatus::Failed ? "" : store.KeepCorrupt(backup);
+            eng::ErrorLog("save file {} is missing and its copy {} cannot be used ({}); {}", store.PathOf(fileName),
+                          store.PathOf(backup), reason,
+                          kept.empty() ? "starting anew" : "copy kept as " + store.PathOf(kept) + ", starting anew");
+            return Outcome::FirstRun;
+        }
+        eng::ErrorLog("save file {} is missing; restored from its last good copy {}", store.PathOf(fileName),
+                      store.PathOf(backup));
         out = po;
         if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
         return Outcome::RestoredFromBackup;
@@ -52,25 +81,31 @@ XSaveRecovery::Outcome XSaveRecovery::Load(VLSaveData& store, const std::string&
     std::string reason;
     if (auto po = Parse<T>(result, reason)) {
         out = po;
-        store.RefreshBackup(fileName);
+        RefreshBackup(store, fileName, result.text);
         return Outcome::Loaded;
     }
     std::string kept = store.KeepCorrupt(fileName);
-    eng::Log::Error("[ERROR] save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
-                    kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
+    eng::ErrorLog("save file {} cannot be used: {}; {}", store.PathOf(fileName), reason,
+                  kept.empty() ? "it could not be moved aside" : "kept as " + store.PathOf(kept));
 
     std::string backupReason;
     auto backupResult = store.Read(backup);
     if (backupResult.status != VLSaveData::ReadStatus::Missing) {
         if (auto po = Parse<T>(backupResult, backupReason)) {
-            eng::Log::Error("[ERROR] {} restored from its last good copy {}", fileName, store.PathOf(backup));
+            eng::ErrorLog("{} restored from its last good copy {}", fileName, store.PathOf(backup));
             out = po;
             if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, true);
             return Outcome::RestoredFromBackup;
         }
-        eng::Log::Error("[ERROR] the backup {} cannot be used either: {}", store.PathOf(backup), backupReason);
+        eng::ErrorLog("the backup {} cannot be used either: {}", store.PathOf(backup), backupReason);
+        // The fresh record will be backed up at the next start; this copy (another key, another
+        // version) may still be someone's progress, so it moves aside rather than being replaced.
+        if (backupResult.status != VLSaveData::ReadStatus::Failed) {
+            std::string keptBackup = store.KeepCorrupt(backup);
+            if (!keptBackup.empty()) eng::ErrorLog("{} kept as {}", store.PathOf(backup), store.PathOf(keptBackup));
+        }
     }
-    eng::Log::Error("[ERROR] {} starts anew", fileName);
+    eng::ErrorLog("{} starts anew", fileName);
     if (XUserDataHooks::SaveProblem) XUserDataHooks::SaveProblem(fileName, false);
     return Outcome::StartedAnew;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/utility/VLUtility.h"
 #include "game/userdata/XDataManager.h"
@@ -87,8 +88,8 @@ std::shared_ptr<XRandomPo> XUserDataFactroy::CreateXRandomPo(int32_t randomSeed)
     for (const auto& r : rows) {
         int64_t total = levelTotals[r.Level];
         if (r.Weight <= 0 || total <= 0) {
-            eng::Log::Error("[ERROR] teacher {} has weight {} (level total {}); left out of the lottery", r.TeacherID,
-                            r.Weight, total);
+            eng::ErrorLog("teacher {} has weight {} (level total {}); left out of the lottery", r.TeacherID, r.Weight,
+                          total);
             continue;
         }
         double mean = 1.0 / (static_cast<double>(r.Weight) / static_cast<double>(total));

@@ -279,6 +279,7 @@ void XUserDataJson::Write(nlohmann::json& j, const XMainPo& r) {
     j["materials"] = WriteAll(r.m_Materials);
     j["lottery"] = r.m_Lottery;
     j["marketSlots"] = WriteAll(r.m_MarketSlots);
+    j["lastOnlineTime"] = r.m_LastOnlineTime;
 }
 
 void XUserDataJson::Read(const nlohmann::json& j, XMainPo& r) {
@@ -304,6 +305,7 @@ void XUserDataJson::Read(const nlohmann::json& j, XMainPo& r) {
     ReadMember(j, "materials", r.m_Materials);
     ReadMember(j, "lottery", r.m_Lottery);
     ReadMember(j, "marketSlots", r.m_MarketSlots);
+    ReadMember(j, "lastOnlineTime", r.m_LastOnlineTime);
 }
 
 void XUserDataJson::Write(nlohmann::json& j, const XRoomFurniturePo& r) {

@@ -77,7 +77,7 @@ bool XMainPo::operator==(const XMainPo& other) const {
            DeepEqual(m_Teacbooks, other.m_Teacbooks) && DeepEqual(m_Tokens, other.m_Tokens) &&
            m_Furnitures == other.m_Furnitures && DeepEqual(m_BookRD, other.m_BookRD) &&
            DeepEqual(m_Materials, other.m_Materials) && m_Lottery == other.m_Lottery &&
-           DeepEqual(m_MarketSlots, other.m_MarketSlots);
+           DeepEqual(m_MarketSlots, other.m_MarketSlots) && m_LastOnlineTime == other.m_LastOnlineTime;
 }
 
 bool XRoomFurniturePo::operator==(const XRoomFurniturePo& other) const {

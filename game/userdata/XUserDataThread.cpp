@@ -7,9 +7,11 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/save/VLSaveData.h"
 
@@ -57,6 +59,18 @@ void XUserDataThread::SaveData(XUserData item) {
     m_Shared->pulse.notify_one();
 }
 
+namespace {
+void DropSuperseded(std::deque<XUserData>& batch) {
+    // Only the newest snapshot of a file matters: writing the older ones first ends in the same
+    // file, only later. A fast simulation hands over many snapshots per file and frame.
+    std::set<std::string> seen;
+    std::deque<XUserData> kept;
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it)
+        if (seen.insert(it->FileName).second) kept.push_front(std::move(*it));
+    batch = std::move(kept);
+}
+} // namespace
+
 void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
     pthread_setname_np(pthread_self(), THREAD_NAME);
     std::vector<XUserData> newlyFailed;
@@ -88,6 +102,7 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
             s->retry = false;
             s->busy = true;
         }
+        DropSuperseded(s->writing);
         while (!s->writing.empty()) {
             XUserData item = std::move(s->writing.front());
             s->writing.pop_front();
@@ -99,8 +114,8 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
             } catch (const std::exception& e) {
                 auto& last = lastError[item.FileName];
                 if (last != e.what()) {
-                    eng::Log::Error("[ERROR] saving {} failed, the old file is kept and the write will be retried: {}",
-                                    item.FileName, e.what());
+                    eng::ErrorLog("saving {} failed, the old file is kept and the write will be retried: {}",
+                                  item.FileName, e.what());
                     last = e.what();
                 }
                 {
@@ -145,8 +160,8 @@ bool XUserDataThread::Stop(std::chrono::milliseconds timeout) {
     if (ended) {
         s.thread.join();
     } else {
-        eng::Log::Error("[ERROR] the save writer did not finish within {} ms; {} save(s) may be lost", timeout.count(),
-                        s.waiting.size() + s.failed.size());
+        eng::ErrorLog("the save writer did not finish within {} ms; {} save(s) may be lost", timeout.count(),
+                      s.waiting.size() + s.failed.size());
         s.thread.detach();
     }
     std::lock_guard<std::mutex> lk(s.lock);

@@ -6,6 +6,20 @@ bin="$1"; fixtures="$2"; case_name="$3"
 work="$(mktemp -d)"; trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; echo "--- output:"; cat "$work/out" 2>/dev/null; exit 1; }
 
+# Starts our time service on a free loopback port with a throw-away certificate; sets $url.
+start_time_service() {
+  timed="$(dirname "$bin")/monsterschool-timed"
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost \
+    -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/cert.pem" \
+    >/dev/null 2>&1 || fail "openssl could not make a certificate"
+  "$timed" --listen 127.0.0.1:0 --cert "$work/cert.pem" --key "$work/key.pem" >"$work/timed.out" 2>&1 &
+  timed_pid=$!
+  trap 'kill $timed_pid 2>/dev/null; rm -rf "$work"' EXIT
+  for _ in $(seq 50); do grep -q serving "$work/timed.out" && break; sleep 0.1; done
+  url="$(sed -n 's/^monsterschool-timed: serving //p' "$work/timed.out")"
+  [ -n "$url" ] || fail "the time service did not start: $(cat "$work/timed.out")"
+}
+
 case "$case_name" in
   version)
     "$bin" --version >"$work/out" 2>&1 || fail "--version exited $?"
@@ -38,16 +52,7 @@ case "$case_name" in
   autoplay_600)
     # Ten simulated minutes of the bot against our own time service (HTTPS, a throw-away
     # certificate): the game must end cleanly with gold earned and several monsters met.
-    timed="$(dirname "$bin")/monsterschool-timed"
-    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost \
-      -addext subjectAltName=DNS:localhost,IP:127.0.0.1 -keyout "$work/key.pem" -out "$work/cert.pem" \
-      >/dev/null 2>&1 || fail "openssl could not make a certificate"
-    "$timed" --listen 127.0.0.1:0 --cert "$work/cert.pem" --key "$work/key.pem" >"$work/timed.out" 2>&1 &
-    timed_pid=$!
-    trap 'kill $timed_pid 2>/dev/null; rm -rf "$work"' EXIT
-    for _ in $(seq 50); do grep -q serving "$work/timed.out" && break; sleep 0.1; done
-    url="$(sed -n 's/^monsterschool-timed: serving //p' "$work/timed.out")"
-    [ -n "$url" ] || fail "the time service did not start: $(cat "$work/timed.out")"
+    start_time_service
     "$bin" --headless --autoplay --seconds 600 --fixed-dt 0.033 --screenshot "$work/room.png@590" \
       --data-dir "$work/data" --time-url "$url" --time-ca "$work/cert.pem" >"$work/out" 2>&1
     code=$?; [ $code -eq 0 ] || fail "exit code $code"
@@ -59,6 +64,40 @@ case "$case_name" in
     [ "${gold:-0}" -gt 0 ] || fail "no gold after ten minutes: $(cat "$work/summary")"
     [ "${met:-0}" -ge 4 ] || fail "fewer than 4 monsters met: $(cat "$work/summary")"
     grep -q "autoplay: [1-9][0-9]* monster taps, [1-9][0-9]* coin collections" "$work/out" || fail "the bot did not play"
+    # A new school holds one certificate: the bot recruits through the card-draw screen.
+    grep -q "autoplay: [1-9][0-9]* draws, [1-9][0-9]* confirmed .*, [1-9][0-9]* card screens closed" "$work/out" \
+      || fail "the bot did not recruit: $(grep 'autoplay:' "$work/out")"
+    ;;
+  tour)
+    # The screens tour from the built-in demo player: one picture per registered screen and the
+    # index, all inside the tour's folder; nothing else in the working folder.
+    mkdir -p "$work/cwd"; cd "$work/cwd" || fail "no working folder"
+    HOME="$work/home" XDG_DATA_HOME="$work/xdg" "$bin" --headless --tour "$work/tour" >"$work/out" 2>&1
+    code=$?; [ $code -eq 0 ] || fail "exit code $code"
+    ! grep -q "\[ERROR\]" "$work/out" || fail "errors in the log"
+    [ -s "$work/tour/index.html" ] || fail "no index.html"
+    for shot in 50001-hud 50002-renovation; do
+      [ -s "$work/tour/$shot.png" ] || fail "no $shot.png"
+      grep -q "$shot.png" "$work/tour/index.html" || fail "$shot.png not in the index"
+    done
+    n=$(ls "$work/tour"/*.png | wc -l); [ "$n" -eq "$(grep -c '<img' "$work/tour/index.html")" ] || fail "index and pictures differ"
+    [ -z "$(ls -A "$work/cwd")" ] || fail "files written outside the tour folder: $(ls -A "$work/cwd")"
+    [ ! -e "$work/home" ] && [ ! -e "$work/xdg" ] || fail "files written in the home or data folders"
+    ;;
+  draw_on_demand)
+    # Drawing is a consumer of the simulation: a headless run draws no frame unless a screenshot
+    # needs one, and what it draws then is what a run drawing every frame shows.
+    start_time_service
+    run() { "$bin" --headless --autoplay --seed 7 --seconds 40 --fixed-dt 0.033 --time-url "$url" \
+            --time-ca "$work/cert.pem" "$@"; }
+    run --data-dir "$work/d0" >"$work/out" 2>&1 || fail "plain run exited $?"
+    grep -q "platform: 0 frames drawn" "$work/out" || fail "a run without screenshots drew frames"
+    run --data-dir "$work/d1" --screenshot "$work/a.png@30" >"$work/out" 2>&1 || fail "screenshot run exited $?"
+    grep -q "platform: 1 frames drawn" "$work/out" || fail "one screenshot should draw one frame"
+    run --data-dir "$work/d2" --screenshot "$work/b.png@30" --draw-every-frame >"$work/out" 2>&1 ||
+      fail "every-frame run exited $?"
+    [ -s "$work/a.png" ] && [ -s "$work/b.png" ] || fail "screenshots missing"
+    cmp -s "$work/a.png" "$work/b.png" || fail "the on-demand screenshot differs from the every-frame one"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -89,6 +89,19 @@ public:
         return pred();
     }
 
+    // Steps frames until the predicate holds, giving other threads a moment between frames: work
+    // handed over from a worker thread arrives in real time, and a headless frame that draws
+    // nothing takes microseconds. Bounded by wall-clock time.
+    bool RunUntilHandedOver(const std::function<bool()>& pred, double maxWallSeconds = 5.0) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxWallSeconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            eng::Application::Get().RunFrame(DT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     // Only queues the press (next frame) and the release with its click (the frame after) at a
     // world position, through the main camera; the test steps those frames itself.
     static void QueueTapWorld(eng::Vec3 world) {

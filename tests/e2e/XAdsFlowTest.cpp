@@ -136,7 +136,7 @@ TEST_F(XAdsFlowTest, AWatchedVideoCallsBackTrueOnTheMainThreadAndAClosedOneFalse
     Shot("ads-video-overlay.png");
     m_Game->Seconds(2.5);
     EXPECT_FALSE(result.has_value()) << "reported before the video ended";
-    ASSERT_TRUE(m_Game->RunUntil([&] { return result.has_value(); }, 1.5));
+    ASSERT_TRUE(m_Game->RunUntilHandedOver([&] { return result.has_value(); }));
     EXPECT_TRUE(*result);
     EXPECT_EQ(calledOn, std::this_thread::get_id());
     EXPECT_EQ(Demo()->OverlayView(), nullptr);
@@ -149,7 +149,7 @@ TEST_F(XAdsFlowTest, AWatchedVideoCallsBackTrueOnTheMainThreadAndAClosedOneFalse
     overlay = Demo()->OverlayView();
     ASSERT_NE(overlay, nullptr);
     eng::UITree::Tap(eng::UITree::FindDeep(overlay, "CloseBtn"));
-    ASSERT_TRUE(m_Game->RunUntil([&] { return result.has_value(); }, 0.5));
+    ASSERT_TRUE(m_Game->RunUntilHandedOver([&] { return result.has_value(); }));
     EXPECT_FALSE(*result);
     EXPECT_EQ(Demo()->OverlayView(), nullptr);
 
@@ -197,7 +197,7 @@ TEST_F(XAdsFlowTest, TheBotLetsAVideoPlayToItsEndAndClosesADialogLikeAPlayer) {
     // The bot keeps playing around the video for all of its five seconds, and never closes it.
     m_Game->Seconds(4.5);
     EXPECT_FALSE(result.has_value());
-    ASSERT_TRUE(m_Game->RunUntil([&] { return result.has_value(); }, 1.5));
+    ASSERT_TRUE(m_Game->RunUntilHandedOver([&] { return result.has_value(); }));
     EXPECT_TRUE(*result);
 
     // A dialog in its way is closed with its button, and the bot goes on.

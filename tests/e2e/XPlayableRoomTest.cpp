@@ -28,6 +28,7 @@
 #include "game/ui/XUIDefine.h"
 #include "game/ui/alert/XAlertUI.h"
 #include "game/ui/alert/XAlertUICtrl.h"
+#include "game/ui/furniture/XFurniturePanelCtrl.h"
 #include "game/ui/main/XGameUI.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/renovate/XRoomRenovateUI.h"
@@ -201,13 +202,15 @@ TEST(XPlayableRoomTest, TheHudPansToTheOfficeAndRenovationShowsTheEmptySpotsUnti
     EXPECT_TRUE(spot->GameObject()->IsActiveInHierarchy());
     eng::Renderer::SavePng(std::string(MS_BINARY_DIR) + "/renovation-in-game.png");
 
-    // The furniture panel is not built yet: a tap on a piece says so instead of doing nothing.
+    // A tap on a piece opens the furniture panel for its slot; its ✕ closes it again.
     GameSession::QueueTapWorld(spot->Position());
     game.Frames(4);
-    auto* alert = VLUIMananger::SP()->GetUICtrl<XAlertUICtrl>(XUIDefine::AlertUI);
-    ASSERT_TRUE(alert && alert->GetView());
-    const auto texts = eng::UITree::Texts(alert->GetView()->GetGameObject());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), XUIDefine::COMING_SOON), texts.end());
+    auto* panel = VLUIMananger::SP()->GetUICtrl<XFurniturePanelCtrl>(XUIDefine::FurniturePanel);
+    ASSERT_TRUE(panel && panel->IsShow() && panel->GetView());
+    EXPECT_EQ(panel->FurnitureType(), EMPTY_DESK);
+    eng::InputSimulator::Tap(eng::UITree::ScreenPoint(panel->GetView()->CloseBtn()->GetGameObject()));
+    game.Frames(4);
+    EXPECT_FALSE(panel->IsShow());
 
     eng::InputSimulator::Tap(eng::UITree::ScreenPoint(renovate->GetView()->BackBtn()->GetGameObject()));
     game.Frames(4);

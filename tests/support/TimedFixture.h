@@ -67,6 +67,7 @@ public:
         if (m_Thread.joinable()) m_Thread.join();
     }
     int Port() const { return m_Service->Port(); }
+    timed::TimeService& Service() { return *m_Service; }
     std::vector<std::string> Lines() {
         std::lock_guard lock(m_Mutex);
         return m_Lines;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "framework/audio/VLSynthSounds.h"
+#include "game/audio/XSynthSounds.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soundgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
         return 1;
     }
-    for (int id : VLSynthSounds::Ids()) {
-        auto clip = VLSynthSounds::Make(id);
+    for (int id : XSynthSounds::Ids()) {
+        auto clip = XSynthSounds::Make(id);
         auto bytes = clip->ToWav();
         std::filesystem::path file = dir / (std::to_string(id) + ".wav");
         std::filesystem::path tmp = file;
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "soundgen: cannot write %s: %s\n", file.c_str(), ec.message().c_str());
             return 1;
         }
-        std::printf("%s  %.2f s%s\n", file.c_str(), clip->Length(), VLSynthSounds::IsLoop(id) ? "  (loop)" : "");
+        std::printf("%s  %.2f s%s\n", file.c_str(), clip->Length(), XSynthSounds::IsLoop(id) ? "  (loop)" : "");
     }
     return 0;
 }

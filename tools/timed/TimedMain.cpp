@@ -1,5 +1,7 @@
 // monsterschool-timed: the local time service of Monster School. Serves until SIGINT or SIGTERM.
 // Exit codes: 0 stopped, 1 could not serve, 2 bad usage.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,24 @@ namespace {
 timed::TimeService* g_Service = nullptr;
 volatile std::sig_atomic_t g_Stop = 0;
 void OnSignal(int) { g_Stop = 1; }
+// Every connection is a descriptor: take the hard limit, and keep the total under it so that an
+// accept never fails for want of one.
+void RaiseDescriptorLimit(timed::Options& o) {
+    rlimit rl{};
+    if (getrlimit(RLIMIT_NOFILE, &rl) != 0) return;
+    if (rl.rlim_cur < rl.rlim_max) {
+        rl.rlim_cur = rl.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &rl);
+        getrlimit(RLIMIT_NOFILE, &rl);
+    }
+    const size_t reserve = 64; // listening socket, epoll and wake descriptors, logs, certificates
+    size_t usable = rl.rlim_cur > reserve ? static_cast<size_t>(rl.rlim_cur) - reserve : 1;
+    if (o.maxConnections > usable) {
+        std::fprintf(stderr, "monsterschool-timed: %zu descriptors available, so at most %zu connections\n",
+                     static_cast<size_t>(rl.rlim_cur), usable);
+        o.maxConnections = usable;
+    }
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -32,7 +52,24 @@ int main(int argc, char** argv) {
     cli.add_option("--cipher-key-file", keyFile,
                    "file holding the game's save cipher key (default: the game's default)")
         ->check(CLI::ExistingFile);
-    cli.add_option("--threads", o.threads, "request threads")->check(CLI::Range(1, 64))->capture_default_str();
+    cli.add_option("--threads", o.threads, "event loops (one thread each)")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
+    cli.add_option("--max-connections", o.maxConnections, "open connections in all")
+        ->check(CLI::Range(1, 1 << 20))
+        ->capture_default_str();
+    cli.add_option("--max-per-client", o.maxPerClient, "open connections from one address")
+        ->check(CLI::Range(1, 1 << 20))
+        ->capture_default_str();
+    cli.add_option("--first-byte-timeout-ms", o.firstByteTimeoutMs, "a new connection's wait for its first byte")
+        ->check(CLI::Range(1, 600000))
+        ->capture_default_str();
+    cli.add_option("--request-timeout-ms", o.requestTimeoutMs, "from a request's first byte to its end")
+        ->check(CLI::Range(1, 600000))
+        ->capture_default_str();
+    cli.add_option("--keep-alive-timeout-ms", o.keepAliveTimeoutMs, "an idle connection's wait for its next request")
+        ->check(CLI::Range(1, 600000))
+        ->capture_default_str();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -75,6 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "monsterschool-timed: %s\n", why.c_str());
         return 2;
     }
+    RaiseDescriptorLimit(o);
     timed::TimeService service(o);
     if (!service.Bind()) {
         std::fprintf(stderr, "monsterschool-timed: %s\n", service.Error().c_str());

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -43,8 +43,7 @@ eng::Vec2 VLPageView::PagePosition(int page) const {
 
 VLPageView* VLPageView::Init(int page) {
     if (!content) {
-        eng::Log::Error("[ERROR] page view '{}' has no content to page", GetGameObject()->GetName());
-        return this;
+        return eng::FailSoft(this, "page view '{}' has no content to page", GetGameObject()->GetName());
     }
     content->pivot = horizontal ? eng::Vec2{0.0f, 0.5f} : eng::Vec2{0.5f, 1.0f};
     m_totalPage = content->GetTransform()->ChildCount() - 1;

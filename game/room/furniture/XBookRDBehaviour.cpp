@@ -1,9 +1,14 @@
 #include "game/room/furniture/XBookRDBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "framework/utility/VLUtility.h"
 #include "game/room/furniture/XAnimatorEvent.h"
 
 std::shared_ptr<const eng::AnimatorController> XBookRDBehaviour::DevController() {
@@ -58,6 +63,43 @@ void XBookRDBehaviour::SetUp(eng::GameObject* idle, eng::GameObject* dev, eng::G
     m_AnimatorEvent = animatorEvent;
 }
 
+void XBookRDBehaviour::SetBadge(eng::SpriteRenderer* back, eng::TextMesh* label) {
+    m_BadgeBack = back;
+    m_BadgeLabel = label;
+    RefreshBadge();
+}
+
+std::string XBookRDBehaviour::BadgeText() const {
+    eng::TextMesh* label = m_BadgeLabel.Get();
+    return label && label->GetGameObject()->IsActiveSelf() ? label->GetText() : std::string();
+}
+
+// Running: dark with the time left (ticking once a second); done: green with the done text.
+void XBookRDBehaviour::RefreshBadge() {
+    eng::SpriteRenderer* back = m_BadgeBack.Get();
+    eng::TextMesh* label = m_BadgeLabel.Get();
+    const bool shown = m_State == XBookRDType::Dev || m_State == XBookRDType::End;
+    if (back) {
+        back->GetGameObject()->SetActive(shown);
+        back->SetColor(m_State == XBookRDType::End ? eng::Color::Hex(0x4CAF50) : eng::Color::Hex(0x4A3222, 0.88f));
+    }
+    if (!label) return;
+    label->GetGameObject()->SetActive(shown);
+    if (m_State == XBookRDType::End) {
+        label->SetText(DONE_TEXT);
+    } else if (m_State == XBookRDType::Dev) {
+        const int64_t left = m_TimeLeft ? m_TimeLeft() : -1;
+        m_ShownSeconds = left;
+        label->SetText(left < 0 ? std::string("…") : VLUtility::TimeToString(left, left >= 3600));
+    }
+    SetWantsUpdate(m_State == XBookRDType::Dev && m_TimeLeft != nullptr);
+}
+
+void XBookRDBehaviour::Update(float) {
+    if (m_State != XBookRDType::Dev || !m_TimeLeft) return;
+    if (m_TimeLeft() != m_ShownSeconds) RefreshBadge();
+}
+
 void XBookRDBehaviour::SetActive(const eng::Ref<eng::GameObject>& go, bool active) {
     if (eng::GameObject* g = go.Get()) g->SetActive(active);
 }
@@ -93,6 +135,7 @@ void XBookRDBehaviour::SetBookRDState(XBookRDType type) {
         break;
     }
     m_State = type;
+    RefreshBadge();
 }
 
 void XBookRDBehaviour::Start() {

@@ -1,19 +1,26 @@
 // The research display over an office desk: an idle board, a running experiment (animated) and a
 // finished present. Going from running to finished first plays the finishing animation (animator
 // flag "DevComplete"), whose "complete" event, relayed by XAnimatorEvent, switches to the plain
-// finished display. Component on the desk's research object; main thread only.
+// finished display. Above the teacher's head the state reads at a glance: running shows a dark
+// badge with the time left, finished a green "done" badge, no research only the idle board.
+// Component on the desk's research object; main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/room/furniture/XBookRDType.h"
+#include "game/userdata/XBookRDType.h"
 
 namespace eng {
 class Animator;
 class AnimatorController;
 class GameObject;
+class SpriteRenderer;
+class TextMesh;
 } // namespace eng
 class XAnimatorEvent;
 
@@ -25,7 +32,14 @@ public:
 
     void SetUp(eng::GameObject* idle, eng::GameObject* dev, eng::GameObject* end, eng::Animator* devAnimator,
                XAnimatorEvent* animatorEvent);
+    // The badge behind the state and its line of text (either may be missing).
+    void SetBadge(eng::SpriteRenderer* back, eng::TextMesh* label);
+    // Seconds the running research still needs (the desk knows its record); none: no time shown.
+    void SetTimeLeft(std::function<int64_t()> secondsLeft) { m_TimeLeft = std::move(secondsLeft); }
     void SetBookRDState(XBookRDType type);
+    // The badge's text as shown now ("" when no research runs or is done).
+    std::string BadgeText() const;
+    static constexpr const char* DONE_TEXT = "完成!";
     XBookRDType State() const { return m_State; }
 
     eng::GameObject* Idle() const { return m_BookRDIdle.Get(); }
@@ -35,6 +49,7 @@ public:
 
 protected:
     void Start() override;
+    void Update(float dt) override;
     void OnDestroy() override;
 
 private:
@@ -48,4 +63,9 @@ private:
     eng::Ref<XAnimatorEvent> m_AnimatorEvent;
     XBookRDType m_State = XBookRDType::None;
     int m_ListenerId = 0;
+    eng::Ref<eng::SpriteRenderer> m_BadgeBack;
+    eng::Ref<eng::TextMesh> m_BadgeLabel;
+    std::function<int64_t()> m_TimeLeft;
+    int64_t m_ShownSeconds = -1;
+    void RefreshBadge();
 };

@@ -10,7 +10,7 @@ class XRoomBookBehaviour;
 
 class XClassroomDesk : public XNormalFurniture {
 public:
-    static constexpr float SEAT_OFFSET_Y = 0.6f;
+    static constexpr float SEAT_OFFSET_Y = 0.12f;
 
     using XNormalFurniture::XNormalFurniture;
     // Finds the book (also when inactive) and re-seats a monster taken over, then the base Init.

@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Log.h"
 #include "engine/input/Collider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/config/XAtlasManager.h"
 #include "game/room/XObjectTouchHandle.h"
 #include "game/room/furniture/XAnimatorEvent.h"
@@ -43,14 +45,14 @@ void Sprite(eng::GameObject* go, const json& sprite, eng::Vec2 sizePx, const std
     const int atlas = sprite.is_object() ? sprite.value("atlas", 0) : 0;
     const std::string name = sprite.is_object() ? sprite.value("name", std::string()) : std::string();
     if (atlas == 0 || name.empty()) {
-        eng::Log::Error("[ERROR] {}: research sprite without atlas or name", source);
+        eng::ErrorLog("{}: research sprite without atlas or name", source);
         return;
     }
     try {
         auto* atlases = XAtlasManager::SP();
         atlases->SetSprite(atlases->GetSpriteOper(r, atlas, name));
     } catch (const std::exception& e) {
-        eng::Log::Error("[ERROR] {}: sprite {}/{}: {}", source, atlas, name, e.what());
+        eng::ErrorLog("{}: sprite {}/{}: {}", source, atlas, name, e.what());
     }
 }
 } // namespace
@@ -103,15 +105,39 @@ void XFurnitureDecorators::DecorateOfficeDesk(eng::GameObject* root, const json&
     const eng::Vec2 size = Pair(rd, "size", {56, 56});
     eng::GameObject* parts[3] = {};
     const char* names[3] = {"idle", "dev", "end"};
+    // The badge: a pill with the state's picture at its left and a line of text (time left or
+    // done) at its right; the idle board floats alone in the middle.
+    auto* back = eng::GameObject::Create("badge", display);
+    back->SetLayer(layer);
+    auto* backRenderer = back->AddComponent<eng::SpriteRenderer>();
+    backRenderer->SetSprite(eng::Sprite::MakeShape("ResearchBadge", eng::SpriteShape::RoundRect, {164, 58},
+                                                   eng::Color::White(), 29, eng::Color(1, 1, 1, 0.9f), 3));
+    backRenderer->SetSortingLayerName(sortingLayer);
+    backRenderer->SetSortingOrder(order - 1);
+    back->SetActive(false);
     for (int i = 0; i < 3; ++i) {
         parts[i] = eng::GameObject::Create(names[i], display);
         parts[i]->SetLayer(layer);
+        parts[i]->GetTransform()->SetLocalPosition({i == 0 ? 0.0f : -0.5f, 0.0f, 0.0f});
         Sprite(parts[i], rd.value(names[i], json::object()), size, sortingLayer, order, source);
         parts[i]->SetActive(i == 0);
     }
+    auto* labelGo = eng::GameObject::Create("label", display);
+    labelGo->SetLayer(layer);
+    labelGo->GetTransform()->SetLocalPosition({0.2f, 0.0f, 0.0f});
+    auto* label = labelGo->AddComponent<eng::TextMesh>();
+    label->Style().bold = true;
+    label->Style().outlineWidth = 2.0f;
+    label->Style().outlineColor = eng::Color::Hex(0x2B1B10);
+    label->SetCharacterSize(24.0f / 26.0f);
+    label->SetSortingLayerName(sortingLayer);
+    label->SetSortingOrder(order + 1);
+    labelGo->SetActive(false);
     auto* animator = parts[1]->AddComponent<eng::Animator>(XBookRDBehaviour::DevController());
     auto* relay = parts[1]->AddComponent<XAnimatorEvent>();
-    display->AddComponent<XBookRDBehaviour>()->SetUp(parts[0], parts[1], parts[2], animator, relay);
+    auto* behaviour = display->AddComponent<XBookRDBehaviour>();
+    behaviour->SetUp(parts[0], parts[1], parts[2], animator, relay);
+    behaviour->SetBadge(backRenderer, label);
 }
 
 void XFurnitureDecorators::DecorateTeacher(eng::GameObject* root, const json&, const std::string&) {

@@ -5,15 +5,15 @@
 
 #include <memory>
 
-#include "game/room/furniture/XBookRDType.h"
 #include "game/room/furniture/XNormalFurniture.h"
+#include "game/userdata/XBookRDType.h"
 
 class XTeacher;
 class XBookRDBehaviour;
 
 class XOfficeDesk : public XNormalFurniture {
 public:
-    static constexpr float SEAT_OFFSET_Y = 0.6f;
+    static constexpr float SEAT_OFFSET_Y = 0.25f;
 
     using XNormalFurniture::XNormalFurniture;
     // Finds the research display (also when inactive) and shows the current state, then the base.
@@ -32,6 +32,7 @@ public:
     eng::Vec3 TeacherPosition() const { return m_Position + m_Offset; }
 
 private:
+    void ShowTeacherWork();
     std::shared_ptr<XTeacher> m_Teacher;
     eng::Ref<XBookRDBehaviour> m_BookRDBehaviour;
     XBookRDType m_BookRDType = XBookRDType::None;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/room/furniture/XBookRDType.h"
+#include "game/userdata/XBookRDType.h"
 
 class XTeacher;
 

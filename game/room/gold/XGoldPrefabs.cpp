@@ -1,10 +1,11 @@
 #include "game/room/gold/XGoldPrefabs.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/input/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +19,8 @@
 #include "game/userdata/rule/XDefine.h"
 
 namespace {
+constexpr float MIN_TAP_RADIUS = 0.26f;
+
 struct CoinLook {
     const char* name;
     float size; // world units
@@ -30,7 +33,7 @@ void PutSprite(eng::SpriteRenderer* r, const char* spriteName) {
         auto* atlases = XAtlasManager::SP();
         atlases->SetSprite(atlases->GetSpriteOper(r, XItemFly::ATLAS_ID, spriteName));
     } catch (const std::exception& e) {
-        eng::Log::Error("[ERROR] reward templates: sprite {}/{}: {}", XItemFly::ATLAS_ID, spriteName, e.what());
+        eng::ErrorLog("reward templates: sprite {}/{}: {}", XItemFly::ATLAS_ID, spriteName, e.what());
     }
 }
 
@@ -57,8 +60,8 @@ eng::GameObject* BuildCoin(const CoinLook& look, eng::GameObject* parent) {
     r->SetSize({look.size, look.size});
     r->SetSortingLayerName(XDefine::GoldSortingLayer);
     PutSprite(r, XGoldPrefabs::COIN_SPRITE);
-    // A little larger than the picture: coins are small and fingers are not.
-    go->AddComponent<eng::CircleCollider2D>()->SetRadius(look.size * 0.65f);
+    // Larger than the picture and never under 48 reference pixels across: fingers are not small.
+    go->AddComponent<eng::CircleCollider2D>()->SetRadius(std::max(look.size * 0.65f, MIN_TAP_RADIUS));
     auto* touch = go->AddComponent<XObjectTouchHandle>();
     auto* fly = go->AddComponent<XObjectTweenFly>();
     fly->SetRenderer(r);
@@ -79,8 +82,9 @@ eng::GameObject* BuildItemFly(eng::GameObject* parent) {
     return go;
 }
 
-constexpr CoinLook SMALL{"GoldSmall", 0.30f, 0.55f, 0.9f};
-constexpr CoinLook MIDDLE{"GoldMiddle", 0.42f, 0.6f, 0.8f};
+// At least 36 reference pixels even for the small coin: a coin must read as money at a glance.
+constexpr CoinLook SMALL{"GoldSmall", 0.38f, 0.55f, 0.9f};
+constexpr CoinLook MIDDLE{"GoldMiddle", 0.46f, 0.6f, 0.8f};
 constexpr CoinLook BIG{"GoldBig", 0.58f, 0.65f, 0.6f};
 } // namespace
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "framework/utility/VLUtility.h"
 #include "game/room/gold/CubicBezierCurve.h"
 

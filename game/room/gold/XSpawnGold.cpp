@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "framework/audio/VLAudioManager.h"
 #include "framework/core/VLArgs.h"
 #include "framework/utility/VLUtility.h"
@@ -49,7 +49,20 @@ std::optional<XSpawnGold::DeskPoints> XSpawnGold::Locate(int furnitureType) cons
     if (!XGameManager::Exists()) return std::nullopt;
     const XClassroomDesk* desk = XGameManager::SP()->GetClassroomDesk(furnitureType);
     if (!desk) return std::nullopt;
-    return DeskPoints{desk->MonsterPosition(), desk->Position()};
+    // The classroom's aisle runs down its middle (x = 0): piles lie on the aisle side.
+    return DeskPoints{desk->MonsterPosition(), desk->Position(), desk->Position().x <= 0.0f ? 1.0f : -1.0f};
+}
+
+eng::Vec3 XSpawnGold::PileSpot(const DeskPoints& desk, size_t slot, float jx, float jy) {
+    const size_t s = slot % static_cast<size_t>(PILE_COLUMNS * PILE_LEVELS);
+    const int column = static_cast<int>(s % PILE_COLUMNS);
+    const int level = static_cast<int>(s / PILE_COLUMNS);
+    // Odd levels sit half a coin over, as real stacks lean.
+    const float lean = (level % 2 == 0 ? -0.5f : 0.5f) * 0.03f;
+    const float x = desk.pileSide * PILE_SIDE_OFFSET + (static_cast<float>(column) - 0.5f) * PILE_COLUMN_STEP + lean +
+                    (jx - 0.25f) * 0.04f;
+    const float y = PILE_BASE_Y + static_cast<float>(level) * PILE_LEVEL_STEP + (jy + 0.2f) * 0.02f;
+    return desk.desk + eng::Vec3{x, y, 0.0f};
 }
 
 void XSpawnGold::Spawn(int furnitureType, int64_t gold) {
@@ -57,8 +70,8 @@ void XSpawnGold::Spawn(int furnitureType, int64_t gold) {
     if (counts.big + counts.middle + counts.small == 0) return;
     const std::optional<DeskPoints> desk = Locate(furnitureType);
     if (!desk) {
-        eng::Log::Error("[ERROR] gold: furniture type {} is no classroom desk in the room; {} gold shows no coins",
-                        furnitureType, gold);
+        eng::ErrorLog("gold: furniture type {} is no classroom desk in the room; {} gold shows no coins", furnitureType,
+                      gold);
         return;
     }
     try {
@@ -66,7 +79,7 @@ void XSpawnGold::Spawn(int furnitureType, int64_t gold) {
         CreateGold(counts.middle, ASSET_MIDDLE, furnitureType, *desk);
         CreateGold(counts.small, ASSET_SMALL, furnitureType, *desk);
     } catch (const std::exception& e) {
-        eng::Log::Error("[ERROR] gold: coins of desk {}: {}", furnitureType, e.what());
+        eng::ErrorLog("gold: coins of desk {}: {}", furnitureType, e.what());
     }
 }
 
@@ -78,14 +91,16 @@ void XSpawnGold::CreateGold(int count, int assetID, int furnitureType, const Des
         auto coin = std::make_unique<XFurnitureGold>(assetID, furnitureType, [self, furnitureType] {
             if (auto s = self.lock(); s && *s) (*s)->OnGoldTap(furnitureType);
         });
+        // The two landing draws stay (they keep the shared random sequence every other roll
+        // follows); the coin lands on the next free spot of the desk's pile.
         const float x = random.Range(0.0f, 0.5f);
         const float y = random.Range(-0.5f, 0.1f);
-        const eng::Vec3 end = desk.desk + eng::Vec3{1.0f + x, y, 0.0f};
-        coin->SpawnTween(desk.seat, end, static_cast<float>(i) * STAGGER);
         if (queue.size() >= static_cast<size_t>(XDefine::ClassRoomDeskGoldNum)) {
             queue.front()->Destroy();
             queue.pop_front();
         }
+        const eng::Vec3 end = PileSpot(desk, queue.size(), x, y);
+        coin->SpawnTween(desk.seat, end, static_cast<float>(i) * STAGGER);
         queue.push_back(std::move(coin));
     }
 }
@@ -93,7 +108,7 @@ void XSpawnGold::CreateGold(int count, int assetID, int furnitureType, const Des
 eng::GameObject* XSpawnGold::GoldFlyTarget() {
     if (eng::GameObject* go = m_GoldFlyPosGo.Get()) return go;
     m_GoldFlyPosGo = eng::GameObject::FindWithTag("GoldFly");
-    if (!m_GoldFlyPosGo) eng::Log::Error("[ERROR] room scene: no object tagged \"GoldFly\"; coins vanish unflown");
+    if (!m_GoldFlyPosGo) eng::ErrorLog("room scene: no object tagged \"GoldFly\"; coins vanish unflown");
     return m_GoldFlyPosGo.Get();
 }
 

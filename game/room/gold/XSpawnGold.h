@@ -42,11 +42,23 @@ public:
     // How an amount splits into coins (nothing below 1).
     static CoinCounts CountCoins(int64_t gold);
 
-    // Where a desk's coins jump from (its seat) and land around (the desk's position).
+    // Where a desk's coins jump from (its seat) and land around (the desk's position); the pile
+    // lies beside the desk on the side of pileSide (+1 right, -1 left: toward the aisle).
     struct DeskPoints {
         eng::Vec3 seat;
         eng::Vec3 desk;
+        float pileSide = 1.0f;
     };
+    // The pile: coins stack in two columns beside the desk's feet, each new coin one step up
+    // (a dozen levels, then the stack starts again from the floor); jx in [0, 0.5] and jy in
+    // [-0.5, 0.1] (the landing draws) only nudge a coin so the stack does not look machined.
+    static constexpr int PILE_COLUMNS = 2;
+    static constexpr int PILE_LEVELS = 12;
+    static constexpr float PILE_SIDE_OFFSET = 0.86f; // from the desk's centre to the pile's
+    static constexpr float PILE_BASE_Y = -0.42f;     // the bottom coin, from the desk's position
+    static constexpr float PILE_COLUMN_STEP = 0.18f;
+    static constexpr float PILE_LEVEL_STEP = 0.075f;
+    static eng::Vec3 PileSpot(const DeskPoints& desk, size_t slot, float jx, float jy);
     using DeskLocator = std::function<std::optional<DeskPoints>(int furnitureType)>;
 
     // One coin as the autoplay bot and tests see it.

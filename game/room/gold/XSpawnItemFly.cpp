@@ -1,9 +1,9 @@
 #include "game/room/gold/XSpawnItemFly.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "framework/utility/VLUtility.h"
 #include "game/room/gold/XItemFly.h"
 
@@ -33,8 +33,7 @@ eng::Transform* XSpawnItemFly::Target(eng::Ref<eng::Transform>& cache, const cha
     if (eng::Transform* tf = cache.Get()) return tf;
     eng::GameObject* go = eng::GameObject::FindWithTag(tag);
     if (!go) {
-        eng::Log::Error("[ERROR] room scene: no object tagged \"{}\"; the reward does not fly", tag);
-        return nullptr;
+        return eng::FailSoft(nullptr, "room scene: no object tagged \"{}\"; the reward does not fly", tag);
     }
     cache = go->GetTransform();
     return cache.Get();
@@ -55,7 +54,7 @@ int XSpawnItemFly::spawnFly(const std::string& spriteName, int count, eng::Vec3 
             item.Fly(start + eng::Vec3{x, y, 0.0f}, to);
             ++flying;
         } catch (const std::exception& e) {
-            eng::Log::Error("[ERROR] reward flight: {}", e.what());
+            eng::ErrorLog("reward flight: {}", e.what());
             break;
         }
     }

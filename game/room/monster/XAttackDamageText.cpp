@@ -4,14 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/assets/VLPrefabAsset.h"
+#include "game/room/effect/XTapEffects.h"
 
 namespace {
 // The template, taken from the asset registry on first use and kept.
@@ -65,20 +66,18 @@ XAttackDamageText* XAttackDamageText::Create(eng::Vec3 position, int64_t damage,
     auto& prefab = Pefrab();
     if (!prefab) {
         if (!VLAssetsMananger::Exists() || !VLAssetsMananger::SP()->Has(ASSET_ID)) {
-            eng::Log::Error("[ERROR] gain text: asset {} is not in the asset table", ASSET_ID);
-            return nullptr;
+            return eng::FailSoft(nullptr, "gain text: asset {} is not in the asset table", ASSET_ID);
         }
         VLAssetsMananger::SP()->LoadAsset(ASSET_ID);
         prefab = VLAssetsMananger::SP()->GetAsset<VLPrefabAsset>(ASSET_ID);
         if (!prefab) {
-            eng::Log::Error("[ERROR] gain text: asset {} is not a template", ASSET_ID);
-            return nullptr;
+            return eng::FailSoft(nullptr, "gain text: asset {} is not a template", ASSET_ID);
         }
     }
     eng::GameObject* go = prefab->Instantiate();
     XAttackDamageText* text = go ? go->GetComponent<XAttackDamageText>() : nullptr;
     if (!text) {
-        eng::Log::Error("[ERROR] gain text: template {} has no XAttackDamageText", TEMPLATE_PATH);
+        eng::ErrorLog("gain text: template {} has no XAttackDamageText", TEMPLATE_PATH);
         if (go) eng::Destroy(go);
         prefab.reset();
         return nullptr;
@@ -95,6 +94,8 @@ void XAttackDamageText::Play(int64_t damage, int32_t sizeLv) {
         const size_t lv = sizeLv >= 0 && sizeLv < static_cast<int32_t>(m_TextSize.size()) ? static_cast<size_t>(sizeLv)
                                                                                           : m_TextSize.size() - 1;
         mesh->SetCharacterSize(m_TextSize[lv]);
+        // Critical hits wear their level's colour; a normal tap the gold of every gold figure.
+        mesh->SetColor(XTapEffects::LevelColor(sizeLv));
     }
     eng::Transform* t = GetTransform();
     const eng::Vec3 start = t->GetPosition();

@@ -25,7 +25,7 @@ public:
     static constexpr int32_t ASSET_ID = 20006;
     static constexpr const char* TEMPLATE_PATH = "prefabs/AttackDamageText";
     // Character sizes by XAttackResult: crit A, B, C, D, normal.
-    static constexpr std::array<float, 5> TEXT_SIZE{1.0f, 1.1f, 1.25f, 1.45f, 0.85f};
+    static constexpr std::array<float, 5> TEXT_SIZE{1.35f, 1.6f, 1.85f, 2.2f, 1.0f};
 
     // Registers the template builder under its resource path (once; later calls do nothing).
     static void RegisterTemplate();

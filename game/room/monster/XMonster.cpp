@@ -3,9 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/assets/VLPrefabAsset.h"
 #include "framework/audio/VLAudioManager.h"
@@ -16,6 +17,7 @@
 #include "game/room/buff/XBuffManager.h"
 #include "game/room/buff/XSkill.h"
 #include "game/room/buff/XSkillSystem.h"
+#include "game/room/effect/XTapEffects.h"
 #include "game/room/furniture/XClassroomDesk.h"
 #include "game/room/gold/XSpawnGold.h"
 #include "game/room/monster/XAttackDamageText.h"
@@ -132,8 +134,7 @@ void XMonster::SitDesk() {
         XEventManager::SendEvent(XEvent::UD_MonsterSitDesk,
                                  VLArgs::Of(m_Vo->ID(), m_ClassroomDeskType, m_MonsterCData));
         if (!m_MonsterCData->IsReady())
-            eng::Log::Error("[ERROR] monster {} at desk {}: the sit command refused the seat", m_Vo->ID(),
-                            m_ClassroomDeskType);
+            eng::ErrorLog("monster {} at desk {}: the sit command refused the seat", m_Vo->ID(), m_ClassroomDeskType);
     }
 }
 
@@ -177,7 +178,11 @@ void XMonster::PlayTouchEffect(int64_t gold, int32_t sizeLv) {
     const float raise = b ? 0.01f * b->MonsterHeight() : 0.0f;
     const eng::Vec3 p = Position();
     XAttackDamageText::Create({p.x, p.y + raise, p.z}, gold, sizeLv);
-    if (b) b->Attacking();
+    if (b) {
+        b->Attacking();
+        b->Squash(XTapEffects::LevelScale(sizeLv));
+        if (eng::SpriteRenderer* r = b->Renderer()) XTapEffects::Burst(r->GetTransform()->GetPosition(), sizeLv);
+    }
 }
 
 void XMonster::SyncGoldAttr() {

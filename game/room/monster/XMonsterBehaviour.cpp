@@ -1,11 +1,13 @@
 #include "game/room/monster/XMonsterBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -125,7 +127,7 @@ void XMonsterBehaviour::InstallDecorator() {
             if (auto it = figure.find("touch"); it != figure.end() && it->is_object())
                 touchSize = Pair(*it, "size", size);
             else
-                eng::Log::Error("[ERROR] {}: monster figure without \"touch\"; it cannot be tapped", source);
+                eng::ErrorLog("{}: monster figure without \"touch\"; it cannot be tapped", source);
             eng::Vec2 hpOffset{0.0f, size.y / 100.0f * 0.6f};
             eng::Vec2 hpSize{80.0f, 10.0f};
             int hpLayer = eng::Layers::NameToLayer("RenovateHide");
@@ -137,7 +139,7 @@ void XMonsterBehaviour::InstallDecorator() {
                     if (named >= 0) hpLayer = named;
                 }
             } else {
-                eng::Log::Error("[ERROR] {}: monster figure without \"hpBar\"; a default bar is used", source);
+                eng::ErrorLog("{}: monster figure without \"hpBar\"; a default bar is used", source);
             }
             if (hpLayer < 0) hpLayer = root->GetLayer();
             Decorate(root, offset, touchSize, hpOffset, hpSize, hpLayer);
@@ -185,14 +187,21 @@ void XMonsterBehaviour::Attacking() {
     m_IsAttacking = true;
     if (!m_JumpTween) {
         eng::Transform* body = r->GetTransform();
-        m_JumpTween = eng::Tweens::LocalJump(body, body->GetLocalPosition(), JUMP_POWER, 1, JUMP_TIME);
+        // It lands where the body rests, wherever the study bob had it.
+        m_JumpTween = eng::Tweens::LocalJump(body, m_BodyRest, JUMP_POWER, 1, JUMP_TIME);
         m_JumpTween->SetAutoKill(false);
         m_JumpTween->OnComplete([this] { m_IsAttacking = false; });
     }
     m_JumpTween->Restart();
 }
 
+void XMonsterBehaviour::Squash(float strength) {
+    m_SquashStrength = strength;
+    m_SquashLeft = SQUASH_TIME;
+}
+
 void XMonsterBehaviour::Sit() {
+    m_Studying = true;
     if (eng::Animator* a = m_Animator.Get()) {
         a->SetBool("Walk", false);
         a->SetEnabled(false);
@@ -208,6 +217,7 @@ void XMonsterBehaviour::Sit() {
 }
 
 void XMonsterBehaviour::Walk(eng::Vec3 position, bool snapOnArrival) {
+    m_Studying = false;
     m_Goal = position;
     m_SnapOnArrival = snapOnArrival;
     m_ArrivePending = false;
@@ -263,7 +273,24 @@ eng::Vec2 XMonsterBehaviour::MonsterSize() const {
     return {b.width, b.height};
 }
 
-void XMonsterBehaviour::Update(float) {
+void XMonsterBehaviour::Update(float dt) {
+    eng::SpriteRenderer* r = m_Renderer.Get();
+    if (r && (m_Studying || m_SquashLeft > 0.0f)) {
+        eng::Transform* body = r->GetTransform();
+        if (m_Studying && !m_IsAttacking) {
+            m_StudyClock = std::fmod(m_StudyClock + dt, STUDY_BOB_TIME);
+            const float phase = m_StudyClock / STUDY_BOB_TIME * 6.2831853f;
+            body->SetLocalPosition({m_BodyRest.x, m_BodyRest.y + STUDY_BOB_HEIGHT * std::sin(phase), m_BodyRest.z});
+        }
+        if (m_SquashLeft > 0.0f) {
+            m_SquashLeft = std::max(0.0f, m_SquashLeft - dt);
+            // Squashed at once, then a damped spring back through a small stretch.
+            const float t = 1.0f - m_SquashLeft / SQUASH_TIME;
+            const float k = 0.16f * m_SquashStrength * std::cos(t * 4.712389f) * (1.0f - t);
+            const float sign = body->GetLocalScale().x < 0.0f ? -1.0f : 1.0f;
+            body->SetLocalScale({sign * (1.0f + k), 1.0f - k, 1.0f});
+        }
+    }
     eng::PathAgent* agent = m_PathAgent.Get();
     if (!agent || !agent->CanMove()) return;
     // A goal cut off from the floor gives a partial path that never reports arrival: once the

@@ -31,6 +31,11 @@ public:
     static constexpr float WALK_BOB_HEIGHT = 0.06f; // of the walking clip
     static constexpr float WALK_BOB_TIME = 0.32f;
     static constexpr int TOUCH_SOUND = 28007;
+    // Seated and studying: the body breathes up and down a little.
+    static constexpr float STUDY_BOB_HEIGHT = 0.025f;
+    static constexpr float STUDY_BOB_TIME = 1.6f;
+    // A tap squashes the body (wider, lower) and lets it spring back; a critical one harder.
+    static constexpr float SQUASH_TIME = 0.24f;
 
     XMonsterBehaviour() { SetWantsUpdate(true); }
 
@@ -54,6 +59,9 @@ public:
     // The tap jump: nothing while one plays.
     void Attacking();
     bool IsAttacking() const { return m_IsAttacking; }
+    // The squash of a tap, strength 1 for a normal one (more for critical hits).
+    void Squash(float strength);
+    bool IsStudying() const { return m_Studying; }
     // Seated: animator off, "Walk" false, no walking.
     void Sit();
     // Walk in to the seat; arrival ends exactly on it and runs the path-end event.
@@ -100,4 +108,8 @@ private:
     bool m_SnapOnArrival = false;
     bool m_ArrivePending = false;
     eng::Vec3 m_BodyRest;
+    bool m_Studying = false;
+    float m_StudyClock = 0.0f;
+    float m_SquashLeft = 0.0f;
+    float m_SquashStrength = 1.0f;
 };

@@ -1,6 +1,6 @@
 #include "game/room/monster/XMonsterWalkState.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "game/config/XMonsterVo.h"
 #include "game/room/furniture/XClassroomDesk.h"
 #include "game/room/monster/XMonster.h"
@@ -15,8 +15,7 @@ void XMonsterWalkState::start() {
         m_Behaviour->GoToDesk(desk->MonsterPosition());
     } else {
         // No desk to walk to: sit where it stands rather than block the desk for good.
-        eng::Log::Error("[ERROR] monster {}: desk {} is not in the room", m_Monster->Vo()->ID(),
-                        m_Monster->ClassroomDeskType());
+        eng::ErrorLog("monster {}: desk {} is not in the room", m_Monster->Vo()->ID(), m_Monster->ClassroomDeskType());
         m_Behaviour->GoToDesk(m_Monster->Position());
     }
     m_Behaviour->HPVisible(false);

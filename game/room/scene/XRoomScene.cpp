@@ -5,70 +5,144 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Collider2D.h"
 #include "engine/path/GridGraph.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/room/XGameBehaviour.h"
 #include "game/room/camera/XMainCamera.h"
+#include "game/room/effect/XTapEffects.h"
 #include "game/room/furniture/XFurnitureTag.h"
 #include "game/room/scene/XFigurePrefabs.h"
 
 namespace {
-struct Slot {
-    int type;
-    float x, y;
+// Reference pixels (640 x 1136, origin top left) to world units around a half's centre.
+constexpr float WX(float px) { return px / 100.0f - 3.2f; }
+constexpr float WY(float py) { return 5.68f - py / 100.0f; }
+
+// Anchors = the centres of the slots, laid out at the reference resolution so that no slot
+// overlaps another, leaves the screen or sits under the HUD (the counters and badge at the top,
+// the side arrows at mid height, the dock at the bottom; in renovation mode the banner, its hint
+// and the back button). The wall ends at the floor line (py 540): windows and the blackboard
+// on the wall, desks in three rows of two with an aisle (the runner rug) down the middle, the
+// lectern at the front, shelves and plants at the sides. The office has its four desks in two
+// rows, pictures and a window on the wall and the comfort pieces around them.
+const XRoomScene::SlotAnchor SLOTS[] = {
+    {10101, {WX(200), WY(655)}}, {10102, {WX(440), WY(655)}}, {10103, {WX(200), WY(785)}}, {10104, {WX(440), WY(785)}},
+    {10105, {WX(200), WY(915)}}, {10106, {WX(440), WY(915)}}, {10201, {WX(320), WY(350)}}, {10301, {WX(320), WY(575)}},
+    {10401, {WX(95), WY(330)}},  {10402, {WX(545), WY(330)}}, {10501, {WX(575), WY(850)}}, {10601, {WX(560), WY(215)}},
+    {10701, {WX(65), WY(900)}},  {10801, {WX(545), WY(460)}}, {10802, {WX(320), WY(800)}}, {20101, {WX(200), WY(650)}},
+    {20102, {WX(440), WY(650)}}, {20103, {WX(200), WY(830)}}, {20104, {WX(440), WY(830)}}, {20201, {WX(210), WY(330)}},
+    {20301, {WX(65), WY(900)}},  {20401, {WX(320), WY(945)}}, {20501, {WX(70), WY(450)}},  {20601, {WX(475), WY(330)}},
+    {20701, {WX(560), WY(215)}}, {20702, {WX(340), WY(330)}}, {20703, {WX(580), WY(900)}}, {20704, {WX(65), WY(705)}},
+    {20801, {WX(580), WY(705)}},
 };
 
-// Anchors in world units; the camera shows 6.4 x 11.36 around each half's centre. The floor line is
-// y = 0.6: desks stand on the floor in three rows of two, wall pieces above the line.
-const Slot SLOTS[] = {
-    {10101, -1.4f, -0.8f}, {10102, 1.4f, -0.8f}, {10103, -1.4f, -2.4f}, {10104, 1.4f, -2.4f},  {10105, -1.4f, -4.0f},
-    {10106, 1.4f, -4.0f},  {10201, 0.0f, 2.4f},  {10301, 1.9f, 0.9f},   {10401, -2.0f, 4.2f},  {10402, 2.0f, 4.2f},
-    {10501, 2.6f, 2.6f},   {10601, 0.0f, 4.3f},  {10701, -2.9f, -5.0f}, {10801, -2.2f, 2.8f},  {10802, 0.0f, -2.4f},
-    {20101, -1.4f, -0.8f}, {20102, 1.4f, -0.8f}, {20103, -1.4f, -2.6f}, {20104, 1.4f, -2.6f},  {20201, -1.2f, 2.6f},
-    {20301, 2.4f, 1.6f},   {20401, 0.0f, -4.4f}, {20501, -2.6f, 0.8f},  {20601, 1.4f, 3.8f},   {20701, -2.4f, 4.0f},
-    {20702, 0.9f, 2.3f},   {20703, 2.8f, -4.6f}, {20704, 0.0f, -0.6f},  {20801, -2.6f, -4.6f},
-};
+constexpr float FLOOR_LINE = WY(540);
+// Each half's wall and floor reach halfway to the next half, so a pan or a wide window shows
+// more room, never a gap; the classroom also reaches far to the left for very wide windows.
+constexpr float HALF_SPAN = XRoomScene::OFFICE_X;
 
 eng::GameObject* Shape(const char* name, eng::Vec3 pos, eng::Vec2 size, eng::Color fill, int order,
                        eng::GameObject* parent = nullptr, eng::SpriteShape shape = eng::SpriteShape::Rect,
-                       float radius = 0.0f) {
+                       float radius = 0.0f, eng::Color border = eng::Color::Clear(), float borderWidth = 0.0f) {
     auto* go = eng::GameObject::Create(name, parent);
     go->GetTransform()->SetPosition(pos);
     auto* r = go->AddComponent<eng::SpriteRenderer>();
-    r->SetSprite(eng::Sprite::MakeShape(name, shape, size * 100.0f, fill, radius));
+    r->SetSprite(eng::Sprite::MakeShape(name, shape, size * 100.0f, fill, radius, border, borderWidth));
+    r->SetDrawMode(eng::SpriteDrawMode::Sliced);
+    r->SetSize(size);
     r->SetSortingLayerName("Default");
     r->SetSortingOrder(order);
     return go;
 }
 
-eng::GameObject* Emoji(const char* name, const char* emoji, eng::Vec3 pos, float sizePx, int order) {
+eng::GameObject* Gradient(const char* name, eng::Vec3 pos, eng::Vec2 size, eng::Color top, eng::Color bottom, int order,
+                          float radius = 0.0f) {
+    auto* go = Shape(name, pos, size, top, order, nullptr, eng::SpriteShape::Gradient, radius);
+    auto sprite = std::make_shared<eng::Sprite>(*go->GetComponent<eng::SpriteRenderer>()->GetSprite());
+    sprite->uid = eng::NewSpriteUid();
+    sprite->fill = top;
+    sprite->fill2 = bottom;
+    go->GetComponent<eng::SpriteRenderer>()->SetSprite(sprite);
+    return go;
+}
+
+eng::GameObject* Emoji(const char* name, const char* emoji, eng::Vec3 pos, float sizePx, int order,
+                       const char* sortingLayer = "Default") {
     auto* go = eng::GameObject::Create(name);
     go->GetTransform()->SetPosition(pos);
     auto* r = go->AddComponent<eng::SpriteRenderer>();
     r->SetSprite(eng::Sprite::MakeEmoji(name, emoji, {sizePx, sizePx}));
-    r->SetSortingLayerName("Default");
+    r->SetSortingLayerName(sortingLayer);
     r->SetSortingOrder(order);
     return go;
 }
 
+// An empty window opening: the sky and a plain frame. Bought windows hang their own frame,
+// curtains and view over it.
+void WindowOpening(float x, float y, eng::Vec2 size) {
+    Gradient("WindowSky", {x, y, 0}, size, eng::Color::Hex(0x8FD3FF), eng::Color::Hex(0xDDF3FF), 1, 8);
+    Shape("WindowFrame", {x, y, 0}, size + eng::Vec2{0.08f, 0.08f}, eng::Color::Clear(), 2, nullptr,
+          eng::SpriteShape::RoundRect, 10, eng::Color::Hex(0xB98A5E), 8);
+    Shape("WindowBarV", {x, y, 0}, {0.05f, size.y}, eng::Color::Hex(0xB98A5E), 2);
+    Shape("WindowBarH", {x, y, 0}, {size.x, 0.05f}, eng::Color::Hex(0xB98A5E), 2);
+}
+
 void BuildHalf(float cx, bool classroom) {
-    const eng::Color wall = classroom ? eng::Color{0.98f, 0.90f, 0.74f, 1} : eng::Color{0.86f, 0.92f, 0.98f, 1};
-    const eng::Color floor = classroom ? eng::Color{0.80f, 0.60f, 0.40f, 1} : eng::Color{0.70f, 0.62f, 0.55f, 1};
-    Shape(classroom ? "ClassroomWall" : "OfficeWall", {cx, 3.14f, 0}, {6.4f, 5.08f}, wall, 0);
-    Shape(classroom ? "ClassroomFloor" : "OfficeFloor", {cx, -2.54f, 0}, {6.4f, 6.28f}, floor, 0);
-    Shape("Skirting", {cx, 0.6f, 0}, {6.4f, 0.1f}, {0.48f, 0.31f, 0.18f, 1}, 1);
-    // Window frames stay on the wall; the window pieces bought in renovation hang in them.
-    Shape("Window", {cx - 2.0f, 4.2f, 0}, {1.3f, 1.2f}, {0.56f, 0.83f, 1.0f, 1}, 1, nullptr,
-          eng::SpriteShape::RoundRect, 10);
-    Shape("Window", {cx + (classroom ? 2.0f : 1.4f), classroom ? 4.2f : 3.8f, 0}, {1.3f, 1.2f}, {0.56f, 0.83f, 1.0f, 1},
-          1, nullptr, eng::SpriteShape::RoundRect, 10);
+    const eng::Color wall = classroom ? eng::Color::Hex(0xF3E6C8) : eng::Color::Hex(0xE4ECF2);
+    const eng::Color wallLow = classroom ? eng::Color::Hex(0xE9D3A8) : eng::Color::Hex(0xC9D8E4);
+    const eng::Color floor = classroom ? eng::Color::Hex(0xC89B6D) : eng::Color::Hex(0xB59A83);
+    const eng::Color plank = classroom ? eng::Color::Hex(0xB5875A) : eng::Color::Hex(0xA38670);
+    const float left = classroom ? cx - 2.5f * HALF_SPAN : cx - HALF_SPAN * 0.5f;
+    const float right = classroom ? cx + HALF_SPAN * 0.5f : cx + 2.5f * HALF_SPAN;
+    const float w = right - left, mid = (left + right) * 0.5f;
+    const float top = 6.0f, bottom = -6.0f;
+    Shape(classroom ? "ClassroomWall" : "OfficeWall", {mid, (top + FLOOR_LINE) * 0.5f, 0}, {w, top - FLOOR_LINE}, wall,
+          0);
+    // A wainscot band along the lower wall and a picture rail: the wall reads as a wall.
+    Shape("Wainscot", {mid, FLOOR_LINE + 0.45f, 0}, {w, 0.9f}, wallLow, 0);
+    Shape("WainscotRail", {mid, FLOOR_LINE + 0.9f, 0}, {w, 0.06f}, eng::Color::Hex(0xB98A5E), 1);
+    Shape("PictureRail", {mid, WY(250), 0}, {w, 0.05f}, eng::Color::Hex(0xD8BF95), 1);
+    Shape(classroom ? "ClassroomFloor" : "OfficeFloor", {mid, (FLOOR_LINE + bottom) * 0.5f, 0},
+          {w, FLOOR_LINE - bottom}, floor, 0);
+    // Floor boards running into the room; a darker band at the wall for depth.
+    for (float y = FLOOR_LINE - 0.55f; y > bottom; y -= 0.65f) Shape("FloorBoard", {mid, y, 0}, {w, 0.03f}, plank, 1);
+    Gradient("FloorShade", {mid, FLOOR_LINE - 0.2f, 0}, {w, 0.4f}, eng::Color(0, 0, 0, 0.18f), eng::Color(0, 0, 0, 0),
+             1);
+    Shape("Skirting", {mid, FLOOR_LINE, 0}, {w, 0.12f}, eng::Color::Hex(0x7A4E2D), 2);
     if (classroom) {
-        Shape("Blackboard", {cx, 2.4f, 0}, {3.0f, 1.5f}, {0.16f, 0.35f, 0.25f, 1}, 1, nullptr,
-              eng::SpriteShape::RoundRect, 12);
+        WindowOpening(cx + WX(95), WY(330), {1.2f, 1.3f});
+        WindowOpening(cx + WX(545), WY(330), {1.2f, 1.3f});
+        // The side door monsters come in by, on the left wall.
+        Shape("DoorFrame", {cx + WX(38), WY(720), 0}, {0.76f, 1.76f}, eng::Color::Hex(0x7A4E2D), 3, nullptr,
+              eng::SpriteShape::RoundRect, 10);
+        Shape("DoorLeaf", {cx + WX(38), WY(724), 0}, {0.62f, 1.62f}, eng::Color::Hex(0xB5651D), 3, nullptr,
+              eng::SpriteShape::RoundRect, 8, eng::Color::Hex(0x8B4513), 3);
+        Emoji("DoorKnob", "🟡", {cx + WX(58), WY(730), 0}, 14, 4);
+        Emoji("DoorSign", "🏫", {cx + WX(38), WY(660), 0}, 34, 4);
+    } else {
+        WindowOpening(cx + WX(475), WY(330), {1.3f, 1.3f});
+    }
+    // The wall between the halves.
+    if (!classroom) {
+        Shape("Partition", {cx - HALF_SPAN * 0.5f, (top + bottom) * 0.5f, 0}, {0.3f, top - bottom},
+              eng::Color::Hex(0x8B5A2B), 5);
     }
 }
 } // namespace
+
+const std::array<XRoomScene::SlotAnchor, 29>& XRoomScene::Anchors() {
+    static const std::array<SlotAnchor, 29> anchors = [] {
+        std::array<SlotAnchor, 29> a{};
+        for (size_t i = 0; i < a.size(); ++i) {
+            a[i] = SLOTS[i];
+            if (a[i].type >= 20000) a[i].position.x += OFFICE_X;
+        }
+        return a;
+    }();
+    return anchors;
+}
 
 const std::array<int, 29>& XRoomScene::FurnitureTypes() {
     static const std::array<int, 29> types = [] {
@@ -93,16 +167,19 @@ void XRoomScene::Build(eng::Scene&) {
 
     BuildHalf(0.0f, true);
     BuildHalf(OFFICE_X, false);
-    auto* door = Emoji("ClassroomDoor", "🚪", {-2.6f, 1.4f, 0}, 150, 2);
-    // The teacher at the blackboard while an education runs.
-    auto* teacher = Emoji("EducationTeacher", "🧑‍🏫", {-1.9f, 1.5f, 0}, 120, 3);
+    // Monsters step out of the side door onto the floor.
+    auto* door = eng::GameObject::Create("ClassroomDoor");
+    door->GetTransform()->SetPosition({WX(70), WY(790), 0});
+    // The teacher behind the lectern while an education runs.
+    auto* teacher =
+        Emoji("EducationTeacher", "🧑‍🏫", {WX(320), WY(515), 0}, 110, XRoomScene::STANDING_ORDER, "Room");
+    teacher->GetComponent<eng::SpriteRenderer>()->SetDepthSorted(true, -0.1f);
     teacher->SetActive(false);
 
     std::vector<XFurnitureTag*> tags;
-    for (const Slot& s : SLOTS) {
-        const float x = s.type >= 20000 ? s.x + OFFICE_X : s.x;
+    for (const SlotAnchor& s : Anchors()) {
         auto* anchor = eng::GameObject::Create("Furniture-" + std::to_string(s.type));
-        anchor->GetTransform()->SetPosition({x, s.y, 0});
+        anchor->GetTransform()->SetPosition({s.position.x, s.position.y, 0});
         tags.push_back(anchor->AddComponent<XFurnitureTag>(s.type));
     }
 
@@ -117,9 +194,16 @@ void XRoomScene::Build(eng::Scene&) {
     }
 
     // The walkable floor of the classroom: 0.2-unit cells from the floor line down.
-    auto graph = std::make_shared<eng::GridGraph>(32, 31, 0.2f, eng::Vec2{0.0f, -2.54f});
+    auto graph = std::make_shared<eng::GridGraph>(32, 28, 0.2f, eng::Vec2{0.0f, (FLOOR_LINE - 5.6f) * 0.5f});
     graph->Scan();
     eng::GridGraph::SetActive(graph);
+
+    // Behind every piece and character (farther from the camera, and without a picture): a tap
+    // that nothing else takes lands here and shows where it landed.
+    auto* emptyTap = eng::GameObject::Create("EmptyTap");
+    emptyTap->GetTransform()->SetPosition({OFFICE_X * 0.5f, 0.0f, 1.0f});
+    emptyTap->AddComponent<eng::BoxCollider2D>()->SetSize({OFFICE_X * 4.0f, 12.0f});
+    emptyTap->AddComponent<XEmptyTap>();
 
     auto* room = eng::GameObject::Create("Room");
     room->AddComponent<XGameBehaviour>()->SetUp(std::move(tags), door, graph, teacher);

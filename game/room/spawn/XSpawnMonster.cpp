@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "framework/schedule/VLBasicSchedule.h"
 #include "framework/schedule/VLSchedule.h"
@@ -88,7 +89,7 @@ void XSpawnMonster::Tick(float dlt) {
         try {
             XMonsterFactroy::CreateWalkMonster(monsterID, desk);
         } catch (const std::exception& e) {
-            eng::Log::Error("[ERROR] spawner: monster {} for desk {}: {}", monsterID, desk, e.what());
+            eng::ErrorLog("spawner: monster {} for desk {}: {}", monsterID, desk, e.what());
             if (XClassroomDeskMgr* desks = Desks()) desks->ChangeClassroomDeskState(desk, XFurnitureDeskState::Null);
         }
     }

@@ -1,10 +1,17 @@
 // Controller of the toast layer (screen 50014): once its view exists, every AlertPop game event
-// (argument 0: the message) floats a toast that rises 100 units over 1 s, fades out from 0.7 s
-// and is then destroyed; several toasts run side by side. Registered by XUIDefine; lives for the
-// program. Main thread only.
+// (argument 0: the message) shows a toast for about two seconds in the lower middle of the screen,
+// where no counter, banner or button is; a newer toast pushes the ones still showing up one row,
+// so several stack instead of covering each other (beyond MAX_STACK the oldest fades at once).
+// Registered by XUIDefine; lives for the program. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "engine/tween/Tween.h"
 
 #include "framework/ui/VLUICtrlTemplate.h"
 #include "game/ui/alert/XAlertUI.h"
@@ -13,12 +20,15 @@ class VLArgs;
 
 class XAlertUICtrl : public VLUICtrlTemplate<XAlertUI> {
 public:
-    // Toasts start this far above the middle of the screen (4 world units at 100 units each).
-    static constexpr float START_Y = 400.0f;
-    static constexpr float RISE = 100.0f;
-    static constexpr float MOVE_SECONDS = 1.0f;
-    static constexpr float FADE_AT = 0.7f;
-    static constexpr float FADE_SECONDS = 0.3f;
+    // The newest toast sits this far below the middle of the screen (reference units): above the
+    // dock and the renovation screen's back button, under the room's floor.
+    static constexpr float START_Y = -200.0f;
+    static constexpr float STACK_STEP = 76.0f;
+    static constexpr int MAX_STACK = 3;
+    static constexpr float APPEAR_SECONDS = 0.15f;
+    static constexpr float SHOW_SECONDS = 2.0f; // from appearing to gone
+    static constexpr float FADE_SECONDS = 0.35f;
+    static constexpr float SHIFT_SECONDS = 0.15f;
 
     explicit XAlertUICtrl(const VLUIVo& vo);
     ~XAlertUICtrl() override;
@@ -31,6 +41,15 @@ protected:
     void destoryed() override;
 
 private:
+    struct Live {
+        eng::Ref<eng::GameObject> toast;
+        eng::Vec3 base; // local position of the newest row
+        int row = 0;
+        std::shared_ptr<eng::Tween> shift;
+    };
     void OnAlertPop(const VLArgs& args);
+    void PushUp();
     void Unsubscribe();
+
+    std::vector<Live> m_Live;
 };

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,9 +35,8 @@ std::vector<std::shared_ptr<eng::Sprite>> LoadBadges() {
     auto* assets = VLAssetsMananger::SP();
     auto* atlas = dynamic_cast<VLAssetAtlas*>(assets->GetItem(XGameUI::BADGE_ATLAS));
     if (!atlas) {
-        eng::Log::Error("[ERROR] HUD: asset {} is not an atlas; the school badge keeps its placeholder",
-                        XGameUI::BADGE_ATLAS);
-        return sprites;
+        return eng::FailSoft(sprites, "HUD: asset {} is not an atlas; the school badge keeps its placeholder",
+                             XGameUI::BADGE_ATLAS);
     }
     // Taken once per view and kept, like every atlas the game loads at launch.
     if (!atlas->Atlas()) assets->LoadAsset(XGameUI::BADGE_ATLAS);
@@ -46,7 +45,7 @@ std::vector<std::shared_ptr<eng::Sprite>> LoadBadges() {
         if (!sprite) break;
         sprites.push_back(std::move(sprite));
     }
-    if (sprites.empty()) eng::Log::Error("[ERROR] HUD: atlas {} has no sprite Cup0", XGameUI::BADGE_ATLAS);
+    if (sprites.empty()) eng::ErrorLog("HUD: atlas {} has no sprite Cup0", XGameUI::BADGE_ATLAS);
     return sprites;
 }
 

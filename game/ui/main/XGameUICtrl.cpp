@@ -7,13 +7,17 @@
 #include "framework/ui/VLUIMananger.h"
 #include "framework/utility/VLUtility.h"
 #include "game/event/XEventManager.h"
+#include "game/tour/XScreenTour.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/main/XUIStyle.h"
 #include "game/userdata/XMainDataMgr.h"
 
 namespace {
 using Handler = XEventManager::XEventHandler;
-}
+// The HUD over the demo room, as the game opens; it stays on screen for the rest of the tour.
+const bool s_Tour = XScreenTour::Register(
+    XUIDefine::GameUI, "hud", [] {}, [] {});
+} // namespace
 
 XGameUICtrl::XGameUICtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XGameUI::RegisterTemplate(); }
 

@@ -1,7 +1,7 @@
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
 
+#include "engine/core/Error.h"
 #include "engine/ui/Button.h"
-#include "game/launch/LaunchBehaviour.h"
 
 XNetErrorPanelCtrl::XNetErrorPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XNetErrorPanel::RegisterTemplate(); }
 
@@ -13,5 +13,9 @@ void XNetErrorPanelCtrl::ClickConfirm() {
     // Hidden before the request starts: a request that fails at once shows the panel again
     // through the completion handler, and must not be hidden right after by this click.
     VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIHide, VLArgs::Of(m_uivo.UIID));
-    LaunchBehaviour::Retry();
+    if (s_Retry) {
+        s_Retry();
+    } else {
+        eng::ErrorLog("network-error panel: no retry handler; the button does nothing");
+    }
 }

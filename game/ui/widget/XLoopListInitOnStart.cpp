@@ -1,7 +1,7 @@
 #include "game/ui/widget/XLoopListInitOnStart.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/LoopScrollRect.h"
 
 void XLoopListInitOnStart::Start() {
@@ -9,6 +9,6 @@ void XLoopListInitOnStart::Start() {
     if (eng::LoopScrollRect* list = m_ScrollRect.Get()) {
         list->RefillCells(0);
     } else {
-        eng::Log::Error("[ERROR] '{}': XLoopListInitOnStart without a recycling list", GetGameObject()->GetName());
+        eng::ErrorLog("'{}': XLoopListInitOnStart without a recycling list", GetGameObject()->GetName());
     }
 }

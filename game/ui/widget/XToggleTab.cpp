@@ -1,7 +1,7 @@
 #include "game/ui/widget/XToggleTab.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Toggle.h"
 
 eng::Toggle* XToggleTab::GetToggle() const {
@@ -14,7 +14,7 @@ void XToggleTab::Init(int32_t index, Action action) {
     m_Action = std::move(action);
     eng::Toggle* toggle = GetToggle();
     if (!toggle) {
-        eng::Log::Error("[ERROR] tab '{}' has no toggle", GetGameObject()->GetName());
+        eng::ErrorLog("tab '{}' has no toggle", GetGameObject()->GetName());
         return;
     }
     // A second Init re-aims the one listener instead of adding another.

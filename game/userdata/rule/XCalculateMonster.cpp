@@ -1,5 +1,6 @@
 #include "game/userdata/rule/XCalculateMonster.h"
 
+#include "game/userdata/XSaturate.h"
 #include <vector>
 
 #include "game/config/XMonsterVoCfgMgr.h"
@@ -16,7 +17,7 @@ void XCalculateMonster::Execute() {
     for (const auto& seat : seats) {
         const XMonsterVo* vo = XMonsterVoCfgMgr::SP()->GetConfig(seat->MonsterID());
         if (!vo) continue;
-        if (now - seat->Time() >= vo->Time())
+        if (XSaturate::Sub(now, seat->Time()) >= vo->Time())
             XMonsterLiveDeskCMD::Execute(seat->MonsterID(), seat->ClassroomDeskType());
     }
 }

@@ -1,5 +1,6 @@
 #include "game/userdata/rule/XMonsterCData.h"
 
+#include "game/userdata/XSaturate.h"
 #include <algorithm>
 
 #include "game/config/XMonsterVoCfgMgr.h"
@@ -33,7 +34,9 @@ bool XMonsterCData::Init(int32_t classroomDeskType, std::shared_ptr<XRoomMonster
     return true;
 }
 
-int64_t XMonsterCData::CurTime() const { return m_RoomMonsterPo ? XUserDataHooks::Now() - m_RoomMonsterPo->Time() : 0; }
+int64_t XMonsterCData::CurTime() const {
+    return m_RoomMonsterPo ? XSaturate::Sub(XUserDataHooks::Now(), m_RoomMonsterPo->Time()) : 0;
+}
 
 const XAttackResultVo& XMonsterCData::TouchAttack() {
     if (!m_IsReady || !m_MonsterVo) {
@@ -47,7 +50,7 @@ const XAttackResultVo& XMonsterCData::TouchAttack() {
     int64_t t = std::min(remaining, tapTime);
     m_AttackResultVo.Gold = XCalculateMonsterGold::MonsterTouchGold(*m_MonsterPo, *m_MonsterVo, t, m_MonsterAttr.get());
     m_RoomMonsterPo->SetTime(m_RoomMonsterPo->Time() - t);
-    m_FurniturePo->SetGold(m_FurniturePo->Gold() + m_AttackResultVo.Gold);
+    m_FurniturePo->SetGold(XSaturate::Add(m_FurniturePo->Gold(), m_AttackResultVo.Gold));
     if (XRoomUD* room = XRoomDataMgr::RoomUD()) room->DelaySaveData();
     return m_AttackResultVo;
 }

@@ -4,11 +4,18 @@
 #include <ctime>
 #include <memory>
 
+#include <cstdio>
+
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
 #include "framework/save/VLEncrypt.h"
+#include "game/config/GameSettings.h"
 #include "game/userdata/rule/XDefine.h"
+#include "game/userdata/time/XSavedTimes.h"
 
 namespace {
 
@@ -29,12 +36,59 @@ bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int64_t XTimeManager::CurTime() {
     // Truncation toward zero of the running time is deliberate: the clock moves in whole seconds.
-    return m_Time + static_cast<int64_t>(eng::Time::RealtimeSinceStartup());
+    double running = eng::Time::RealtimeSinceStartup() - m_Origin;
+    return m_Time + static_cast<int64_t>(running > 0 ? running : 0);
 }
 
 void XTimeManager::SetServerTime(int64_t seconds) {
     m_ServerTime = seconds;
     m_Time = seconds;
+    m_Origin = eng::Time::RealtimeSinceStartup();
+}
+
+int64_t XTimeManager::BuildDay() {
+    static const int64_t day = [] {
+        int y = 0, m = 0, d = 0;
+        std::sscanf(MS_BUILD_DATE, "%d-%d-%d", &y, &m, &d);
+        auto t = CalendarSeconds(y, m, d, 0, 0, 0);
+        return t ? *t - 86400 : 0;
+    }();
+    return day;
+}
+
+XTimeManager::Window XTimeManager::AnswerWindow(std::optional<int64_t> newestSaved, int maxAheadYears) {
+    Window w;
+    w.earliest = BuildDay();
+    int64_t base = newestSaved && *newestSaved > w.earliest ? *newestSaved : w.earliest;
+    int years = maxAheadYears < 0 ? 0 : maxAheadYears > 1000 ? 1000 : maxAheadYears;
+    w.latest = base + years * SECONDS_PER_YEAR;
+    return w;
+}
+
+std::string XTimeManager::DateText(int64_t seconds) {
+    if (seconds < 0) return fmt::format("{} s", seconds);
+    // Howard Hinnant's civil_from_days, counted from 0000-03-01.
+    const int64_t z = seconds / 86400 - 719162 + 719468;
+    const int64_t era = z / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2 ? 1 : 0);
+    const int64_t rest = seconds % 86400;
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", y, m, d, rest / 3600, rest / 60 % 60, rest % 60);
+}
+
+std::string XTimeManager::CheckWindow(int64_t t, const Window& window) {
+    if (t < window.earliest)
+        return fmt::format("the answer {} is before this game was built ({}); the service's clock is wrong",
+                           DateText(t), DateText(window.earliest));
+    if (t > window.latest)
+        return fmt::format("the answer {} is too far past the newest time in the saves (at most {} is believed)",
+                           DateText(t), DateText(window.latest));
+    return "";
 }
 
 std::optional<int64_t> XTimeManager::CalendarSeconds(int year, int month, int day, int hour, int minute, int second) {
@@ -84,6 +138,9 @@ eng::Routine XTimeManager::GetTime(std::function<void(bool)> callback) {
     options.totalTimeoutMs = TOTAL_TIMEOUT_MS;
     options.maxBodyBytes = MAX_BODY_BYTES;
     std::shared_ptr<eng::HttpRequest> request = eng::HttpRequest::Get(options);
+    // Read while the request is under way; the saves are not loaded before an answer is taken.
+    const Window window = AnswerWindow(XSavedTimes::Newest(GameSettings::DataDir(), XDefine::Key()),
+                                       eng::Settings::GetInt(MAX_AHEAD_YEARS_SETTING, DEFAULT_MAX_AHEAD_YEARS));
     // The frame owns the request; the wait only borrows it (a raw pointer keeps the awaited
     // temporary trivially destructible, which g++ 12 coroutines need).
     eng::HttpRequest* pending = request.get();
@@ -95,7 +152,9 @@ eng::Routine XTimeManager::GetTime(std::function<void(bool)> callback) {
         eng::Log::Warn("time service {}: {}", options.url, result.error);
     } else {
         std::string why;
-        if (auto seconds = ParseBody(result.body, XDefine::Key(), &why)) {
+        auto seconds = ParseBody(result.body, XDefine::Key(), &why);
+        if (seconds) why = CheckWindow(*seconds, window);
+        if (seconds && why.empty()) {
             SetServerTime(*seconds);
             ok = true;
         } else {

@@ -3,6 +3,7 @@
 #include "framework/schedule/VLSchedule.h"
 #include "game/event/XEventManager.h"
 #include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/XSaturate.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/rule/XMarketMgr.h"
@@ -15,7 +16,8 @@ XTimeMgr::~XTimeMgr() {
 void XTimeMgr::Init() {
     XMainUD* ud = XMainDataMgr::MainUD();
     if (!ud) throw std::logic_error("XTimeMgr::Init before the player data is loaded");
-    m_NextTime24 = ud->Hour24() + DAY;
+    m_NextTime24 = XSaturate::Add(ud->Hour24(), DAY);
+    m_OnlineSavedAt = XUserDataHooks::Now();
     VLSchedule* s = VLSchedule::SP();
     m_Timer = s->AddScheduleTimer(VLLoopHandler(this, &XTimeMgr::timer), this, 1.0f, false);
     m_EducationSchedule = s->AddScheduleTimer(VLLoopHandler(this, &XTimeMgr::education), this,
@@ -45,8 +47,8 @@ void XTimeMgr::timer(float) {
         ud->SetDailyCertificateGoldCount(0);
         ud->SetDailyCertificateVideoCount(0);
         XWorkTaskMgr::calculateWorkTaskt24Hour();
-        ud->SetHour24(ud->Hour24() + DAY);
-        m_NextTime24 = ud->Hour24() + DAY;
+        ud->SetHour24(XSaturate::Add(ud->Hour24(), DAY));
+        m_NextTime24 = XSaturate::Add(ud->Hour24(), DAY);
     }
 
     for (const auto& [key, teacher] : ud->Teachers()) {
@@ -71,5 +73,12 @@ void XTimeMgr::timer(float) {
 
     XMarketMgr::OfflineCalculate(now);
     XWorkTaskMgr::OfflineCalculate(now);
+    // The away summary of the next start measures from this second. Saving it once a minute
+    // keeps an idle game (nothing else changing) from looking away for longer than it was.
+    ud->StampOnline(now);
+    if (now - m_OnlineSavedAt >= ONLINE_SAVE_INTERVAL) {
+        m_OnlineSavedAt = now;
+        t_IsSave = true;
+    }
     if (t_IsSave) ud->SaveData();
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "framework/utility/VLSingleton.h"
-#include "game/room/furniture/XBookRDType.h"
+#include "game/userdata/XBookRDType.h"
 
 class VLBasicSchedule;
 
@@ -17,6 +17,7 @@ enum class XTeacherRDType : int32_t { Idle = 0, Cooling = 1, Dev = 2 };
 class XTimeMgr : public VLSingleton<XTimeMgr> {
 public:
     static constexpr int64_t DAY = 86400;
+    static constexpr int64_t ONLINE_SAVE_INTERVAL = 60;
 
     void Init();
     int64_t NextTime24() const { return m_NextTime24; }
@@ -37,4 +38,5 @@ private:
     bool t_IsSave = false;
     bool m_Initialised = false;
     int64_t m_NextTime24 = 0;
+    int64_t m_OnlineSavedAt = 0;
 };

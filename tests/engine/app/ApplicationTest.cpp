@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/core/FrameStages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneManager.h"
@@ -43,9 +44,9 @@ protected:
 
 TEST_F(ApplicationTest, FrameRunsStagesInFrameOrder) {
     auto& app = eng::Application::Get();
-    app.AddStageHandler(eng::FrameStage::Render, [](float) { g_Order.push_back("render"); });
-    app.AddStageHandler(eng::FrameStage::Animation, [](float) { g_Order.push_back("animation"); });
-    app.AddStageHandler(eng::FrameStage::Input, [](float) { g_Order.push_back("input"); });
+    eng::FrameStages::Add(eng::FrameStage::Render, [](float) { g_Order.push_back("render"); });
+    eng::FrameStages::Add(eng::FrameStage::Animation, [](float) { g_Order.push_back("animation"); });
+    eng::FrameStages::Add(eng::FrameStage::Input, [](float) { g_Order.push_back("input"); });
     auto* go = eng::GameObject::Create("probe");
     go->AddComponent<Probe>();
     go->AddComponent<eng::RoutineHost>()->StartRoutine(Tick());
@@ -61,7 +62,7 @@ TEST_F(ApplicationTest, FixedStepAdvancesBothClocksAndStopsAtTheLimit) {
     o.maxSeconds = 2.0;
     app.Configure(o);
     int frames = 0;
-    app.AddStageHandler(eng::FrameStage::Render, [&](float) { ++frames; });
+    eng::FrameStages::Add(eng::FrameStage::Render, [&](float) { ++frames; });
     bool quitHeard = false;
     app.AddLifecycleListener({nullptr, nullptr, [&] { quitHeard = true; }});
     EXPECT_EQ(app.Run(), 0);
@@ -79,7 +80,7 @@ TEST_F(ApplicationTest, DeferredCountdownStartsAtTheMark) {
     o.deferCountdown = true;
     app.Configure(o);
     int frames = 0;
-    app.AddStageHandler(eng::FrameStage::Render, [&](float) {
+    eng::FrameStages::Add(eng::FrameStage::Render, [&](float) {
         if (++frames == 4) app.MarkCountdownStart();
     });
     EXPECT_EQ(app.Run(), 0);
@@ -92,7 +93,7 @@ TEST_F(ApplicationTest, QuitRequestEndsTheLoopWithItsCode) {
     o.fixedDt = 0.1f;
     app.Configure(o);
     int frames = 0;
-    app.AddStageHandler(eng::FrameStage::Render, [&](float) {
+    eng::FrameStages::Add(eng::FrameStage::Render, [&](float) {
         if (++frames == 3) app.RequestQuit(7);
     });
     EXPECT_EQ(app.Run(), 7);
@@ -100,3 +101,21 @@ TEST_F(ApplicationTest, QuitRequestEndsTheLoopWithItsCode) {
 }
 
 } // namespace
+
+TEST_F(ApplicationTest, StageHandlersMayRemoveThemselvesAndResetDropsThem) {
+    auto& app = eng::Application::Get();
+    int runs = 0;
+    int id = 0;
+    id = eng::FrameStages::Add(eng::FrameStage::Animation, [&](float) {
+        ++runs;
+        eng::FrameStages::Remove(id);
+    });
+    eng::FrameStages::Add(eng::FrameStage::Input, [&](float) { g_Order.push_back("input"); });
+    app.RunFrame(0.016f);
+    app.RunFrame(0.016f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(g_Order.size(), 2u);
+    app.Reset();
+    app.RunFrame(0.016f);
+    EXPECT_EQ(g_Order.size(), 2u);
+}

@@ -9,10 +9,10 @@
 #include "engine/core/SingletonRegistry.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace eng;

@@ -10,8 +10,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "framework/ads/VLAdsManager.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/schedule/VLSchedule.h"

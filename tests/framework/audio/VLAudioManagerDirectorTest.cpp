@@ -5,7 +5,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SingletonRegistry.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "framework/audio/VLAudioManager.h"
 #include "framework/director/VLDirector.h"
 #include "framework/director/VLLaunchApp.h"

@@ -13,7 +13,6 @@
 #include "engine/core/Time.h"
 #include "framework/audio/VLAudioManager.h"
 #include "framework/audio/VLAudioSource.h"
-#include "framework/audio/VLSynthSounds.h"
 
 namespace {
 
@@ -203,52 +202,6 @@ TEST_F(VLAudioManagerTest, CreatingAgainKeepsTheOneManager) {
     auto* other = eng::GameObject::Create("other");
     EXPECT_EQ(VLAudioManager::Create(other), m_Mgr);
     EXPECT_EQ(m_Mgr->AudioRoot(), other);
-}
-
-TEST(VLSynthSoundsTest, EveryGameSoundIsShortOrAQuietLoop) {
-    for (int id : VLSynthSounds::Ids()) {
-        auto clip = VLSynthSounds::Make(id);
-        ASSERT_TRUE(clip) << id;
-        int peak = 0;
-        for (int16_t s : clip->Samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        EXPECT_GT(peak, 1000) << id; // audible
-        if (VLSynthSounds::IsLoop(id)) {
-            EXPECT_GT(clip->Length(), 4.0f) << id;
-            EXPECT_LT(peak, 0.4 * 32767) << id; // quiet under the effects
-        } else {
-            EXPECT_LT(clip->Length(), 1.5f) << id;
-            EXPECT_LT(std::abs(clip->Samples().back()), 200) << id; // no click at the end
-        }
-    }
-    EXPECT_FALSE(VLSynthSounds::Make(28014));
-}
-
-TEST(VLSynthSoundsTest, AssetTablePathsLoadTheSynthesisedSoundsWhenNoFileIsShipped) {
-    VLSynthSounds::InstallResourceFallback();
-    auto clip = eng::AudioClip::LoadResource("sounds/28007.wav");
-    ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->Name(), "28007");
-    EXPECT_TRUE(eng::AudioClip::LoadResource("sounds/28013"));
-    EXPECT_FALSE(eng::AudioClip::LoadResource("sounds/28099.wav"));
-    EXPECT_FALSE(eng::AudioClip::LoadResource("music/28001.wav"));
-    EXPECT_FALSE(VLSynthSounds::FromResourceName("sounds/2800x"));
-    eng::AudioClip::SetResourceFallback(nullptr);
-}
-
-TEST(VLAudioManagerDefaultTest, DefaultProviderServesTheSynthesisedSoundsOnItsOwnRoot) {
-    eng::SingletonRegistry::ResetAll();
-    eng::SceneManager::Reset();
-    VLAudioManager* mgr = VLAudioManager::SP();
-    mgr->PlaySound(28004, VLAudioPlayMode::Onec);
-    ASSERT_NE(mgr->AudioRoot(), nullptr);
-    ASSERT_EQ(mgr->EffectCount(), 1u);
-    auto clip = mgr->EffectListHead()->Player()->GetClip();
-    ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->Name(), "28004");
-    mgr->PlaySound(28004, VLAudioPlayMode::Onec);
-    EXPECT_EQ(mgr->EffectListHead()->Player()->GetClip(), clip); // made once, shared
-    eng::SingletonRegistry::ResetAll();
-    eng::SceneManager::Reset();
 }
 
 } // namespace

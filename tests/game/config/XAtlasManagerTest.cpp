@@ -11,6 +11,8 @@
 #include "engine/core/SingletonRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "game/config/ConfigTestSupport.h"
 #include "game/config/XAtlasDefine.h"
@@ -104,6 +106,32 @@ TEST_F(XAtlasManagerTest, PutsAtlasSpritesOnSpriteRenderers) {
     EXPECT_EQ(renderer->GetSprite(), nullptr);
     ASSERT_EQ(errors.Lines().size(), 1u);
     EXPECT_EQ(errors.Lines()[0], "[ERROR] atlas 30004 has no sprite \"NoSuchSprite\"");
+}
+
+TEST_F(XAtlasManagerTest, PutsAtlasSpritesOnUIImagesAsOverrideWithNativeSize) {
+    auto* go = eng::GameObject::Create("Icon");
+    auto* rect = eng::EnsureRect(go);
+    rect->sizeDelta = {10, 10};
+    auto* image = go->AddComponent<eng::Image>();
+    auto keep = eng::Sprite::MakeEmoji("Placeholder", "❓");
+    image->sprite = keep;
+    auto* atlases = XAtlasManager::SP();
+
+    // Without the reset the layout keeps its size; the base sprite is left for later resets.
+    auto oper = atlases->GetSpriteOper(image, XAtlasDefine::MaterialAtlasID, "Dot");
+    EXPECT_FALSE(image->IsEnabled());
+    atlases->SetSprite(oper);
+    EXPECT_TRUE(image->IsEnabled());
+    ASSERT_NE(image->overrideSprite, nullptr);
+    EXPECT_EQ(image->overrideSprite->name, "Dot");
+    EXPECT_EQ(image->sprite, keep);
+    EXPECT_EQ(rect->sizeDelta.x, 10.0f);
+
+    bool done = false;
+    atlases->SetSprite(atlases->GetSpriteOper(image, XAtlasDefine::MaterialAtlasID, "Dot", true, [&] { done = true; }));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(rect->sizeDelta.x, 32.0f);
+    EXPECT_EQ(rect->sizeDelta.y, 32.0f);
 }
 
 } // namespace

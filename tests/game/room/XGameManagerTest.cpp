@@ -84,6 +84,7 @@ TEST_F(XGameManagerTest, AFirstStartQueuesOnlyTheRoomStartWhichComesOnTheFirstTi
 
 TEST_F(XGameManagerTest, LotteryThenOfflineIncomeThenRoomStartEachAfterThePreviousCloses) {
     auto offline = std::make_shared<FakeScreen>();
+    VLUIMananger::SP()->RemoveUICtrl(XUIDefine::OfflineIncomePanel);
     VLUIMananger::SP()->RegisterUICtrl(XUIDefine::OfflineIncomePanel, offline);
     XMainDataMgr::MainUD()->AddTeacherLottery({20001});
     WinTokens(2);
@@ -97,8 +98,11 @@ TEST_F(XGameManagerTest, LotteryThenOfflineIncomeThenRoomStartEachAfterThePrevio
     auto tokens = m_Events[static_cast<size_t>(data)].second.GetShared<std::vector<std::shared_ptr<XTokenPo>>>(0);
     ASSERT_NE(tokens, nullptr);
     EXPECT_EQ(tokens->size(), 2u);
-    // The lottery went first (its card-draw screen is not built, so it closes at once); then
+    // The lottery went first: its card-draw screen holds the queue back until it closes; then
     // the offline panel comes up and holds the room start back.
+    Frames(3);
+    EXPECT_EQ(offline->shows, 0);
+    VLEventManager::SP()->ExecuteEvent("VLUIHide", VLArgs::Of(XUIDefine::RecruitmentDrawCard));
     Frames(3);
     EXPECT_EQ(offline->shows, 1);
     Frames(20);
@@ -111,6 +115,8 @@ TEST_F(XGameManagerTest, LotteryThenOfflineIncomeThenRoomStartEachAfterThePrevio
 
 TEST_F(XGameManagerTest, APopUpWithoutItsScreenClosesAtOnceAndTokensPopOnePerLeave) {
     // Neither 50018 nor 50019 is registered: the queue must still reach the room start.
+    VLUIMananger::SP()->RemoveUICtrl(XUIDefine::OfflineIncomePanel);
+    VLUIMananger::SP()->RemoveUICtrl(XUIDefine::TokenPopPanel);
     WinTokens(1);
     RecordPopEvents();
     StartRoom();

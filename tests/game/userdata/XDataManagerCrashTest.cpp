@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FrameStages.h"
 #include "engine/core/Random.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRoomDataMgr.h"
@@ -185,9 +186,9 @@ TEST_F(XDataManagerCrashTest, SigtermWritesTheLastChangeBeforeExit) {
             app.InstallSignalHandlers();
             XDataManager::SP()->Init(nullptr, m_Dir.Str());
             // The director's main loop stands in as a stage handler: the scheduler runs the save checks.
-            app.AddStageHandler(eng::FrameStage::Animation, [](float dt) { VLSchedule::SP()->Update(dt); });
+            eng::FrameStages::Add(eng::FrameStage::Animation, [](float dt) { VLSchedule::SP()->Update(dt); });
             // Changed after the frame's save check: only the flush at quit can save the last one.
-            app.AddStageHandler(eng::FrameStage::Render, [&](float) {
+            eng::FrameStages::Add(eng::FrameStage::Render, [&](float) {
                 XMainDataMgr::MainUD()->CalculateGold(1);
                 handed->store(XMainDataMgr::MainUD()->Gold());
                 std::this_thread::sleep_for(std::chrono::microseconds(200));

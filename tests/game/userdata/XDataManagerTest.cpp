@@ -86,7 +86,8 @@ TEST_F(XDataManagerTest, SecondStartLoadsWhatTheFirstSaved) {
     EXPECT_EQ(XRoomDataMgr::RoomUD()->GetFurniturePo(10101)->Gold(), 55);
     EXPECT_TRUE(XRandomDataMgr::SP()->RandomPo() == random);
     EXPECT_FALSE(XMainDataMgr::MainUD()->IsDirty());
-    // Each good load refreshes the last good copy.
+    // Each good load refreshes the last good copy, on the writer thread.
+    ASSERT_TRUE(Flush());
     EXPECT_TRUE(HasAll(m_Dir, {"XMainData.vl.bak", "XRoomData.vl.bak", "XTaskData.vl.bak", "XRDData.vl.bak"}));
 }
 

@@ -43,7 +43,7 @@ protected:
         StartData();
         XMainDataMgr::MainUD()->CalculateGold(4321);
         XMainDataMgr::MainUD()->AddFurniture(10101002);
-        XMainDataMgr::SP()->UnLockTeacher(7);
+        XMainDataMgr::SP()->UnLockTeacher(20001);
         XRoomDataMgr::RoomUD()->FurnitureAddGold(10103, 12);
         ASSERT_TRUE(XDataManager::SP()->FlushAll());
         Clean();
@@ -163,6 +163,86 @@ TEST_F(XSaveCliTest, TruncatedOrTamperedFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(Contents(m_Dir), before) << c.what;
     }
     EXPECT_EQ(Import(m_Other.File("no-such.json"), m_Dir.Str(), error), 1);
+}
+
+TEST_F(XSaveCliTest, HostileFilesAreRefusedBeforeTheyCanHurtAndChangeNothing) {
+    MakeSaves();
+    std::string doc, error;
+    ASSERT_EQ(Export(m_Dir.Str(), doc, error), 0);
+    auto before = Contents(m_Dir);
+    auto doc0 = nlohmann::json::parse(doc);
+    auto signedDoc = [&](const std::function<void(nlohmann::json&)>& edit) {
+        auto j = doc0;
+        edit(j["records"]);
+        j["sha256"] = Sha256(j["records"].dump());
+        return j.dump();
+    };
+    // ~65,000 levels in 200 KB: the JSON library's recursive writer overflowed the stack on it.
+    std::string deep = R"({"format":"monsterschool-save","version":1,"records":)" + std::string(65000, '[') +
+                       std::string(65000, ']') + "}";
+    const std::string bigFile = m_Other.File("big.json");
+    {
+        std::ofstream big(bigFile);
+        big << R"({"format":"monsterschool-save","pad":")";
+        big << std::string(9u << 20, 'x') << "\"}";
+    }
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* message;
+    };
+    auto write = [&](const char* name, const std::string& text) {
+        WriteText(m_Other.File(name), text);
+        return m_Other.File(name);
+    };
+    const Case cases[] = {
+        {"nested 65,000 deep", write("deep.json", deep), "nests"},
+        {"a folder", m_Other.Str(), "folder"},
+        {"a device that never ends", "/dev/zero", "not a plain file"},
+        {"larger than any export", bigFile, "larger"},
+        {"negative gold", write("neg.json", signedDoc([](auto& r) { r["XMainData.vl"]["gold"] = -1000000; })), "gold"},
+        {"63 MB device id",
+         write("uuid.json", signedDoc([](auto& r) { r["XMainData.vl"]["uuid"] = std::string(300, 'u'); })),
+         "device id"},
+        {"all four records null", write("nulls.json", signedDoc([](auto& r) {
+                                            for (auto& [k, v] : r.items()) v = nullptr;
+                                        })),
+         "no save records"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Import(c.file, m_Dir.Str(), error), 1) << c.what;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(Contents(m_Dir), before) << c.what;
+    }
+}
+
+TEST_F(XSaveCliTest, ImportsNeverDeleteWithoutACopyNorReplaceAnEarlierCopy) {
+    MakeSaves();
+    XDataManager::SP()->Init(nullptr, m_Dir.Str()); // a second start makes the .bak copies
+    ASSERT_TRUE(XDataManager::SP()->FlushAll());
+    Clean();
+    std::string doc, error;
+    ASSERT_EQ(Export(m_Dir.Str(), doc, error), 0);
+    auto j = nlohmann::json::parse(doc);
+    j["records"]["XTaskData.vl"] = nullptr; // this record is removed by the import
+    j["sha256"] = Sha256(j["records"].dump());
+    WriteText(m_Other.File("partial.json"), j.dump());
+    const auto taskBackup = m_Dir.ReadBytes("XTaskData.vl.bak");
+    ASSERT_FALSE(taskBackup.empty());
+
+    // Twice within the same second: the second import's copies must not replace the first's.
+    ASSERT_EQ(Import(m_Other.File("partial.json"), m_Dir.Str(), error), 0) << error;
+    ASSERT_EQ(Import(m_Other.File("partial.json"), m_Dir.Str(), error), 0) << error;
+    int mainCopies = 0, taskBakCopies = 0;
+    for (const auto& [name, bytes] : Contents(m_Dir)) {
+        if (name.rfind("XMainData.vl.before-import-", 0) == 0) ++mainCopies;
+        if (name.rfind("XTaskData.vl.bak.before-import-", 0) == 0) {
+            ++taskBakCopies;
+            EXPECT_EQ(bytes, taskBackup) << name;
+        }
+    }
+    EXPECT_EQ(mainCopies, 2);
+    EXPECT_EQ(taskBakCopies, 1) << "the removed record's backup is kept, not deleted";
 }
 
 TEST_F(XSaveCliTest, ExportOfAnUnreadableSaveFailsNamingTheFile) {

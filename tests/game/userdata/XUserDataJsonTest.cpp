@@ -163,7 +163,8 @@ TEST(XUserDataJsonTest, MembersCarryTheFieldNamesAndTheSetIsOneText) {
                                               "bookRD",
                                               "materials",
                                               "lottery",
-                                              "marketSlots"}));
+                                              "marketSlots",
+                                              "lastOnlineTime"}));
     EXPECT_EQ(j["furnitures"], "10101000|20101000");
     EXPECT_EQ(j["gold"], 9000000000123LL);
     EXPECT_EQ(Keys(j["globalAttributes"]), (std::set<std::string>{"furnitureIncomeBuff", "teacbookIncomeBuff"}));

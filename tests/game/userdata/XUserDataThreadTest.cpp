@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -74,16 +75,45 @@ TEST(XUserDataThreadTest, WritesInQueueOrderAndBatchesQueuedWhileBusyAfterwards)
     EXPECT_FALSE(writer.Running());
 }
 
-TEST(XUserDataThreadTest, ManyProducersSnapshotsAllArriveInOrderPerFile) {
+TEST(XUserDataThreadTest, ManySnapshotsArriveInOrderPerFileAndTheNewestIsAlwaysWritten) {
     Recorder rec;
     XUserDataThread writer([&](const XUserData& d) { rec.Write(d); });
     writer.Start();
-    // The main thread is the only producer in the game; here it races the writer's swaps.
+    // The main thread is the only producer in the game; here it races the writer's swaps. Older
+    // snapshots of a file still waiting when a newer one comes may be skipped, never reordered.
     for (int i = 0; i < 2000; ++i) writer.SaveData({i % 2 ? "odd" : "even", std::to_string(i)});
     ASSERT_TRUE(writer.Flush(10s));
-    auto written = rec.Written();
-    ASSERT_EQ(written.size(), 2000u);
-    for (int i = 0; i < 2000; ++i) EXPECT_EQ(written[i], std::string(i % 2 ? "odd=" : "even=") + std::to_string(i));
+    std::map<std::string, int> last{{"odd", -1}, {"even", -1}};
+    for (const std::string& w : rec.Written()) {
+        const size_t eq = w.find('=');
+        ASSERT_NE(eq, std::string::npos);
+        const std::string file = w.substr(0, eq);
+        const int n = std::stoi(w.substr(eq + 1));
+        ASSERT_TRUE(last.count(file)) << w;
+        EXPECT_EQ(n % 2, file == "odd" ? 1 : 0) << w;
+        EXPECT_GT(n, last[file]) << "written out of order: " << w;
+        last[file] = n;
+    }
+    EXPECT_EQ(last["odd"], 1999);
+    EXPECT_EQ(last["even"], 1998);
+}
+
+TEST(XUserDataThreadTest, SnapshotsWaitingTogetherAreWrittenOnceEach) {
+    // A writer busy with one file while many snapshots of another pile up writes only the newest.
+    std::mutex gate;
+    std::unique_lock<std::mutex> hold(gate);
+    Recorder rec;
+    XUserDataThread writer([&](const XUserData& d) {
+        if (d.FileName == "slow") std::lock_guard<std::mutex> wait(gate);
+        rec.Write(d);
+    });
+    writer.Start();
+    writer.SaveData({"slow", "0"});
+    std::this_thread::sleep_for(50ms); // the writer is now inside the slow write
+    for (int i = 1; i <= 100; ++i) writer.SaveData({"room", std::to_string(i)});
+    hold.unlock();
+    ASSERT_TRUE(writer.Flush(10s));
+    EXPECT_EQ(rec.Written(), (std::vector<std::string>{"slow=0", "room=100"}));
 }
 
 TEST(XUserDataThreadTest, FailedWriteIsRetriedOnTheNextChangeUnlessSuperseded) {

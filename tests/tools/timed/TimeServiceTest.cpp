@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+
 #include <cstdlib>
 #include <ctime>
 
@@ -139,4 +147,88 @@ TEST(TimeServiceTest, ClientRefusesPlainHttpToOtherHostsWithoutConnecting) {
     auto r = eng::HttpRequest::Get(o);
     EXPECT_TRUE(r->Done()); // refused at once, no worker, no traffic
     EXPECT_FALSE(r->Result().ok);
+}
+
+namespace {
+
+// A stand-in proxy: counts the connections it gets and answers each with a forged time.
+class FakeProxy {
+public:
+    FakeProxy() {
+        m_Fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (bind(m_Fd, reinterpret_cast<sockaddr*>(&a), len) != 0 || listen(m_Fd, 16) != 0 ||
+            getsockname(m_Fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            ADD_FAILURE() << "no proxy socket";
+        m_Port = ntohs(a.sin_port);
+        m_Thread = std::thread([this] {
+            auto forged =
+                VLEncrypt::Encrypt(VLEncrypt::ToBytes("9999-1-1-0-0-0"), VLEncrypt::ToBytes(timed::DEFAULT_CIPHER_KEY));
+            std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(forged.size()) +
+                                "\r\nConnection: close\r\n\r\n" + std::string(forged.begin(), forged.end());
+            while (!m_Stop) {
+                pollfd p{m_Fd, POLLIN, 0};
+                if (poll(&p, 1, 20) <= 0) continue;
+                int c = accept(m_Fd, nullptr, nullptr);
+                if (c < 0) continue;
+                ++m_Connections;
+                char buf[2048];
+                [[maybe_unused]] ssize_t n = recv(c, buf, sizeof buf, 0);
+                [[maybe_unused]] ssize_t w = send(c, reply.data(), reply.size(), MSG_NOSIGNAL);
+                close(c);
+            }
+        });
+    }
+    ~FakeProxy() {
+        m_Stop = true;
+        m_Thread.join();
+        close(m_Fd);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+    int Connections() const { return m_Connections; }
+
+private:
+    int m_Fd = -1, m_Port = 0;
+    std::atomic<bool> m_Stop{false};
+    std::atomic<int> m_Connections{0};
+    std::thread m_Thread;
+};
+
+} // namespace
+
+TEST(TimeServiceTest, ProxyVariablesNeverCarryRequestsToThisMachine) {
+    FakeProxy proxy;
+    const char* vars[] = {"http_proxy", "https_proxy", "HTTPS_PROXY", "ALL_PROXY", "all_proxy"};
+    for (const char* v : vars) setenv(v, proxy.Url().c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+
+    timed::Options plain;
+    plain.plain = true;
+    RunningService direct(plain);
+    CertPair cert = MakeCert("good");
+    timed::Options tls;
+    tls.certFile = cert.cert;
+    tls.keyFile = cert.key;
+    RunningService secure(tls);
+    auto key = VLEncrypt::ToBytes(timed::DEFAULT_CIPHER_KEY);
+    for (const std::string& url :
+         {Url(direct.Port(), "http"), "http://localhost:" + std::to_string(direct.Port()) + timed::TIME_PATH,
+          Url(secure.Port())}) {
+        auto r = Fetch(url, cert.cert);
+        ASSERT_TRUE(r->Result().ok) << url << ": " << r->Result().error;
+        auto text = VLEncrypt::DecryptToString(r->Result().body, key);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_NE(text->rfind("9999", 0), 0u) << url << " was answered by the proxy";
+    }
+    EXPECT_EQ(proxy.Connections(), 0);
+    EXPECT_EQ(direct.Service().Stats().requests + secure.Service().Stats().requests, 3u);
+
+    // A remote https service may still be reached through the proxy (it tunnels; TLS is checked end to end).
+    EXPECT_FALSE(Fetch("https://time.example.org/webserver/owlgrove/time.php", "")->Result().ok);
+    EXPECT_EQ(proxy.Connections(), 1);
+    for (const char* v : vars) unsetenv(v);
 }

@@ -56,7 +56,7 @@ TEST_F(XFurnitureTest, ADeskTakesItsSlotAndKeepsOnePlaceholderPerType) {
     EXPECT_EQ(ph->State(), XFurnitureDeskState::Moving);
     EXPECT_EQ(gm->FurnitureCount(), 29u);
     // The seat is 0.6 above the desk, and the desk stands at its anchor.
-    EXPECT_FLOAT_EQ(upgraded->MonsterPosition().y, upgraded->Position().y + 0.6f);
+    EXPECT_FLOAT_EQ(upgraded->MonsterPosition().y, upgraded->Position().y + XClassroomDesk::SEAT_OFFSET_Y);
     EXPECT_EQ(upgraded->Position(), gm->GameBehaviour()->GetFurnitureTransform(10103)->GetPosition());
     ASSERT_NE(upgraded->RoomBookBehaviour(), nullptr);
     EXPECT_FALSE(upgraded->RoomBookBehaviour()->GetGameObject()->IsActiveSelf()) << "no monster, no book";

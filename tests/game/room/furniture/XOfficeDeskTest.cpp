@@ -86,7 +86,7 @@ TEST_F(XOfficeDeskTest, ATeacherSitsAtItsDeskFollowsTheUpgradeAndLeavesWithTheRe
     ASSERT_NE(teacher->GameObject(), nullptr);
     XOfficeDesk* desk = Desk(20101);
     EXPECT_EQ(desk->Teacher(), teacher);
-    EXPECT_EQ(teacher->Position(), (desk->Position() + eng::Vec3{0, 0.6f, 0}));
+    EXPECT_EQ(teacher->Position(), (desk->Position() + eng::Vec3{0, XOfficeDesk::SEAT_OFFSET_Y, 0}));
     EXPECT_EQ(desk->BookRDBehaviour()->State(), XBookRDType::Dev);
     EXPECT_THROW(gm->AddTeacher(20101, gm->GetTeacherShared(20101)), std::logic_error);
 

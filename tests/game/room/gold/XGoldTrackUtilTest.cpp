@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "framework/utility/VLUtility.h"
 #include "game/room/gold/CubicBezierCurve.h"
 #include "game/room/gold/XGoldTrackUtil.h"

@@ -56,10 +56,10 @@ TEST_F(XSpawnGoldDeskTest, CoinsJumpFromTheSeatAndLandBesideTheDesk) {
     coins = spawn.Coins(10101);
     for (const auto& c : coins) {
         EXPECT_TRUE(c.tappable);
-        EXPECT_GE(c.position.x, desk->Position().x + 1.0f - 1e-4f);
-        EXPECT_LE(c.position.x, desk->Position().x + 1.5f + 1e-4f);
-        EXPECT_GE(c.position.y, desk->Position().y - 0.5f - 1e-4f);
-        EXPECT_LE(c.position.y, desk->Position().y + 0.1f + 1e-4f);
+        // Desk 10101 stands left of the aisle: its pile lies on its right, by its feet.
+        EXPECT_NEAR(c.position.x, desk->Position().x + XSpawnGold::PILE_SIDE_OFFSET, 0.2f);
+        EXPECT_GE(c.position.y, desk->Position().y + XSpawnGold::PILE_BASE_Y - 0.02f);
+        EXPECT_LE(c.position.y, desk->Position().y + 0.5f);
     }
     spawn.CollectGold(10101);
     EXPECT_EQ(spawn.CoinCount(10101), 0u);

@@ -101,11 +101,21 @@ TEST_F(XSpawnGoldTest, CoinsComeBigFirstWithDistinctSizesAndJumpOutStaggered) {
         EXPECT_TRUE(c.tappable);
         EXPECT_EQ(Coin(c)->Renderer()->GetSortingOrder(), 0);
         EXPECT_FALSE(Coin(c)->IsJumping());
-        // Landed right of the desk: x in [1, 1.5], y in [-0.5, 0.1] from the desk position.
-        EXPECT_GE(c.position.x, DESK_POS.x + 1.0f - 1e-4f);
-        EXPECT_LE(c.position.x, DESK_POS.x + 1.5f + 1e-4f);
-        EXPECT_GE(c.position.y, DESK_POS.y - 0.5f - 1e-4f);
-        EXPECT_LE(c.position.y, DESK_POS.y + 0.1f + 1e-4f);
+        // Landed in the pile right of the desk (the locator's side), by its feet.
+        EXPECT_NEAR(c.position.x, DESK_POS.x + XSpawnGold::PILE_SIDE_OFFSET, 0.2f);
+        EXPECT_GE(c.position.y, DESK_POS.y + XSpawnGold::PILE_BASE_Y - 0.02f);
+        EXPECT_LE(c.position.y,
+                  DESK_POS.y + XSpawnGold::PILE_BASE_Y + XSpawnGold::PILE_LEVELS * XSpawnGold::PILE_LEVEL_STEP);
+    }
+    // A tidy pile: every coin on its own spot, each level above the one before.
+    for (size_t i = 0; i < coins.size(); ++i) {
+        for (size_t j = i + 1; j < coins.size(); ++j) {
+            const eng::Vec3 d = coins[i].position - coins[j].position;
+            EXPECT_GT(std::abs(d.x) + std::abs(d.y), 0.05f) << "coins " << i << " and " << j << " share a spot";
+        }
+        if (i >= XSpawnGold::PILE_COLUMNS) {
+            EXPECT_GT(coins[i].position.y, coins[i - XSpawnGold::PILE_COLUMNS].position.y) << i;
+        }
     }
     const auto view = m_Spawn->CoinView();
     ASSERT_EQ(view.size(), 1u);

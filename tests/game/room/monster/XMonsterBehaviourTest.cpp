@@ -21,6 +21,7 @@
 #include "game/config/XMonsterVoCfgMgr.h"
 #include "game/launch/AppLoad.h"
 #include "game/room/XObjectTouchHandle.h"
+#include "game/room/effect/XTapEffects.h"
 #include "game/room/monster/XAttackDamageText.h"
 #include "game/room/monster/XMonsterBehaviour.h"
 #include "game/room/monster/XMonsterHP.h"
@@ -164,8 +165,16 @@ TEST_F(XMonsterBehaviourTest, AGainTextAtDepthZeroRisesStraightAndIsGoneAfterIts
     XAttackDamageText* crit = XAttackDamageText::Create({0.0f, 0.0f, 2.7f}, 5, 3);
     ASSERT_NE(crit, nullptr);
     EXPECT_FLOAT_EQ(crit->TextMesh()->GetCharacterSize(), XAttackDamageText::TEXT_SIZE[3]);
-    EXPECT_GT(XAttackDamageText::TEXT_SIZE[3], XAttackDamageText::TEXT_SIZE[0]);
-    EXPECT_EQ(crit->TextMesh()->Style().color, eng::Color::Hex(0xF2B705));
+    // Critical hits read bigger than a normal tap, growing with the level, each in its own colour.
+    for (size_t lv = 0; lv < 4; ++lv) {
+        EXPECT_GT(XAttackDamageText::TEXT_SIZE[lv], XAttackDamageText::TEXT_SIZE[4]) << lv;
+        if (lv > 0) {
+            EXPECT_GT(XAttackDamageText::TEXT_SIZE[lv], XAttackDamageText::TEXT_SIZE[lv - 1]) << lv;
+        }
+        EXPECT_NE(XTapEffects::LevelColor(static_cast<int>(lv)), XTapEffects::LevelColor(4)) << lv;
+    }
+    EXPECT_EQ(crit->TextMesh()->Style().color, XTapEffects::LevelColor(3));
+    EXPECT_EQ(XTapEffects::LevelColor(4), eng::Color::Hex(0xF2B705)) << "a normal tap stays gold";
     eng::Ref<eng::GameObject> critRef(crit->GetGameObject());
     uitest::Frames(30);
     ASSERT_TRUE(critRef);

@@ -86,18 +86,23 @@ TEST_F(XRoomSceneTest, EveryFurnitureFigureHasItsAnchorAndTheHudTargetsExist) {
 
 TEST_F(XRoomSceneTest, ADeskFigureBuildsWithItsSpriteAndHiddenBookAndMarker) {
     ASSERT_GT(XFigurePrefabs::RegisterAll(), 0);
-    auto text = eng::Resources::LoadText("figures/60002");
+    // The crystal desk: drawn from its parts, with its icon as an emblem on the front.
+    auto text = eng::Resources::LoadText("figures/60004");
     ASSERT_TRUE(text.has_value());
-    eng::GameObject* desk = XFigurePrefabs::Build(*text, "figures/60002", nullptr);
+    eng::GameObject* desk = XFigurePrefabs::Build(*text, "figures/60004", nullptr);
     ASSERT_NE(desk, nullptr);
     auto* body = desk->GetTransform()->FindChild("Body");
     ASSERT_NE(body, nullptr);
     auto* r = body->GetGameObject()->GetComponent<eng::SpriteRenderer>();
     ASSERT_NE(r, nullptr);
     ASSERT_NE(r->GetSprite(), nullptr);
-    EXPECT_EQ(r->GetSprite()->name, "F10101001");
+    EXPECT_EQ(r->GetSprite()->name, "F10101003");
     EXPECT_EQ(r->GetSortingLayerName(), "Room");
-    EXPECT_FLOAT_EQ(r->GetSize().x, 1.3f);
+    EXPECT_FLOAT_EQ(r->GetSize().x, 0.3f);
+    EXPECT_TRUE(r->IsDepthSorted());
+    auto* part = desk->GetTransform()->FindChild("Part0");
+    ASSERT_NE(part, nullptr);
+    ASSERT_NE(part->GetGameObject()->GetComponent<eng::SpriteRenderer>(), nullptr);
 
     auto* book = desk->GetTransform()->FindChild("book");
     ASSERT_NE(book, nullptr);

@@ -55,6 +55,11 @@ protected:
         return out;
     }
     static float Y(eng::GameObject* go) { return go->GetComponent<eng::RectTransform>()->CanvasRect().y; }
+    // The middle stays put while a toast pops in (it scales about its centre).
+    static float MidY(eng::GameObject* go) {
+        const auto r = go->GetComponent<eng::RectTransform>()->CanvasRect();
+        return r.y + r.height / 2;
+    }
     static float Alpha(eng::GameObject* go) { return go->GetComponent<eng::CanvasGroup>()->alpha; }
     static void Run(float seconds) { uitest::Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
@@ -63,7 +68,7 @@ protected:
     XAlertUICtrl* ctrl = nullptr;
 };
 
-TEST_F(XAlertUICtrlTest, AlertShowsAToastThatRisesFadesAndGoes) {
+TEST_F(XAlertUICtrlTest, AlertShowsAToastForAboutTwoSecondsThenItGoes) {
     ASSERT_NE(ctrl, nullptr) << "registered under 50014";
     Alert("too early"); // the layer is not up yet: nothing to show it on
     Show();
@@ -73,42 +78,55 @@ TEST_F(XAlertUICtrlTest, AlertShowsAToastThatRisesFadesAndGoes) {
     Alert("即将开放");
     ASSERT_EQ(Toasts().size(), 1u);
     eng::GameObject* toast = Toasts()[0];
-    const float startY = Y(toast);
+    const float startY = MidY(toast);
     uitest::Frames(1);
     std::vector<std::string> texts = eng::UITree::Texts(canvasGo);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "即将开放"), texts.end());
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "too early"), 0);
-    EXPECT_NEAR(startY + toast->GetComponent<eng::RectTransform>()->CanvasRect().height / 2,
-                1136.0f / 2 + XAlertUICtrl::START_Y, 1.0f);
+    EXPECT_NEAR(startY, 1136.0f / 2 + XAlertUICtrl::START_Y, 1.0f);
     EXPECT_GT(toast->GetComponent<eng::RectTransform>()->sizeDelta.x, XAlertPop::MIN_WIDTH - 1);
 
-    Run(0.5f);
-    EXPECT_GT(Y(toast), startY + 10) << "rising";
-    EXPECT_FLOAT_EQ(Alpha(toast), 1.0f) << "no fade before 0.7 s";
-    Run(0.35f);
+    // Long enough to read: fully shown after a second, fading towards two, then gone.
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(Alpha(toast), 1.0f);
+    EXPECT_NEAR(MidY(toast), startY, 1.0f) << "a toast alone stays in its place";
+    Run(0.75f);
     EXPECT_LT(Alpha(toast), 1.0f);
     EXPECT_GT(Alpha(toast), 0.0f);
     eng::Ref<eng::GameObject> alive = toast;
-    Run(0.25f);
+    Run(0.3f);
     EXPECT_FALSE(alive) << "destroyed when its sequence ends";
     EXPECT_TRUE(Toasts().empty());
 }
 
-TEST_F(XAlertUICtrlTest, SeveralToastsMoveAndFadeEachByItself) {
+TEST_F(XAlertUICtrlTest, NewToastsPushTheShowingOnesUpAndTheOldestBeyondTheStackGoes) {
     Show();
     Alert("first");
     Run(0.5f);
     Alert("second");
-    ASSERT_EQ(Toasts().size(), 2u);
-    eng::Ref<eng::GameObject> first = Toasts()[0], second = Toasts()[1];
-    uitest::Frames(1);
-    EXPECT_GT(Y(first.Get()), Y(second.Get()) + 20) << "the older toast is higher";
-    Run(0.6f);
+    Alert("third");
+    ASSERT_EQ(Toasts().size(), 3u);
+    eng::Ref<eng::GameObject> first = Toasts()[0], second = Toasts()[1], third = Toasts()[2];
+    Run(0.3f);
+    // Stacked rows, newest at the bottom, none covering another.
+    const float h = third->GetComponent<eng::RectTransform>()->CanvasRect().height;
+    EXPECT_GE(Y(second.Get()), Y(third.Get()) + h);
+    EXPECT_GE(Y(first.Get()), Y(second.Get()) + h);
+    EXPECT_NEAR(Y(first.Get()) - Y(third.Get()), 2 * XAlertUICtrl::STACK_STEP, 1.0f);
+    // Each keeps its own time: the first goes first.
+    Run(1.3f);
     EXPECT_FALSE(first);
     ASSERT_TRUE(second);
     EXPECT_GT(Alpha(second.Get()), 0.0f);
-    Run(0.5f);
+    // A fourth pushes the stack past its top: the oldest still showing fades at once.
+    Alert("fourth");
+    Alert("fifth");
+    Alert("sixth");
+    Run(0.3f);
     EXPECT_FALSE(second);
+    EXPECT_LE(Toasts().size(), static_cast<size_t>(XAlertUICtrl::MAX_STACK));
+    Run(2.1f);
+    EXPECT_TRUE(Toasts().empty());
 }
 
 TEST_F(XAlertUICtrlTest, ToastLayerStaysAboveScreensOpenedLaterAndLetsTapsThrough) {

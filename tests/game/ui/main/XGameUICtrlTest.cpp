@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/EventSystem.h"
-#include "engine/platform/Screen.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

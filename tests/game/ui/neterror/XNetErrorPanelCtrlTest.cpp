@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -138,9 +141,12 @@ TEST_F(XNetErrorPanelCtrlTest, ConfirmRetriesUntilTheServiceAnswers) {
     EXPECT_FALSE(LaunchBehaviour::PlayerDataReady());
     EXPECT_EQ(XMainDataMgr::MainUD(), nullptr);
 
-    auto seconds = XTimeManager::CalendarSeconds(2021, 6, 1, 9, 30, 0);
-    ASSERT_TRUE(seconds.has_value());
-    LoopbackTimeService service(VLEncrypt::Encrypt(VLEncrypt::ToBytes("2021-6-1-9-30-0"), XDefine::Key()));
+    // An answer the clock believes: a little after this build.
+    auto seconds = std::optional<int64_t>(XTimeManager::BuildDay() + 3 * 86400 + 9 * 3600 + 30 * 60);
+    std::string text = XTimeManager::DateText(*seconds);
+    std::replace(text.begin(), text.end(), ' ', '-');
+    std::replace(text.begin(), text.end(), ':', '-');
+    LoopbackTimeService service(VLEncrypt::Encrypt(VLEncrypt::ToBytes(text), XDefine::Key()));
     eng::Settings::Set(XDefine::TIME_URL_SETTING, service.Url());
     Confirm();
     EXPECT_FALSE(panel->IsShow());

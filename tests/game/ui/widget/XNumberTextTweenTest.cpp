@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
@@ -93,3 +95,22 @@ TEST_F(XNumberTextTweenTest, SettingTheValueStopsARunningCount) {
 }
 
 } // namespace
+
+TEST_F(XNumberTextTweenTest, CountsMoneyBeyondThirtyTwoBitsAndStopsAtTheLargestGold) {
+    const int64_t max = std::numeric_limits<int64_t>::max();
+    struct Case {
+        int64_t start, add, end;
+    };
+    for (const Case& c : {Case{100, 15000000000, 15000000100}, Case{3000000000, 123456789012, 126456789012},
+                          Case{max - 5, 1000, max}, Case{9000000000000000000, 223372036854775807, max}}) {
+        counter->SetValue(c.start);
+        EXPECT_EQ(text->GetText(), std::to_string(c.start));
+        counter->AddNumber(c.add, c.add, XNumberTextTween::NO_TWEEN_ID);
+        Run(0.2f);
+        EXPECT_GE(counter->Value(), c.start) << "on the way, never outside the count";
+        EXPECT_LE(counter->Value(), c.end);
+        Run(0.5f);
+        EXPECT_EQ(counter->Value(), c.end) << c.start << " + " << c.add;
+        EXPECT_EQ(text->GetText(), std::to_string(c.end));
+    }
+}

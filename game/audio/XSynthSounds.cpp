@@ -1,9 +1,13 @@
-#include "framework/audio/VLSynthSounds.h"
+#include "game/audio/XSynthSounds.h"
 
+#include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundSynth.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 
 namespace {
 
@@ -51,24 +55,55 @@ SoundSynth BoostTheme() {
 
 } // namespace
 
-std::vector<int> VLSynthSounds::Ids() {
+std::vector<int> XSynthSounds::Ids() {
     std::vector<int> ids;
     for (int id = FIRST_ID; id <= LAST_ID; ++id) ids.push_back(id);
     return ids;
 }
 
-std::shared_ptr<eng::AudioClip> VLSynthSounds::FromResourceName(const std::string& name) {
+int XSynthSounds::IdOfResourceName(const std::string& name) {
     static const std::string PREFIX = "sounds/";
-    if (name.compare(0, PREFIX.size(), PREFIX) != 0) return nullptr;
+    if (name.compare(0, PREFIX.size(), PREFIX) != 0) return 0;
     std::string rest = name.substr(PREFIX.size());
     if (rest.size() > 4 && rest.compare(rest.size() - 4, 4, ".wav") == 0) rest.resize(rest.size() - 4);
-    if (rest.size() != 5 || rest.find_first_not_of("0123456789") != std::string::npos) return nullptr;
-    return Make(std::stoi(rest));
+    if (rest.size() != 5 || rest.find_first_not_of("0123456789") != std::string::npos) return 0;
+    int id = std::stoi(rest);
+    return id >= FIRST_ID && id <= LAST_ID ? id : 0;
 }
 
-void VLSynthSounds::InstallResourceFallback() { eng::AudioClip::SetResourceFallback(&FromResourceName); }
+std::shared_ptr<eng::AudioClip> XSynthSounds::FromResourceName(const std::string& name) {
+    int id = IdOfResourceName(name);
+    return id ? Make(id) : nullptr;
+}
 
-std::shared_ptr<eng::AudioClip> VLSynthSounds::Make(int assetID) {
+std::string XSynthSounds::BuiltFolder() { return eng::Settings::GetString("sounds.dir", MS_SOUND_DIR); }
+
+void XSynthSounds::Install(const std::string& folder) {
+    eng::AudioClip::SetResourceFallback([folder](const std::string& name) -> std::shared_ptr<eng::AudioClip> {
+        int id = IdOfResourceName(name);
+        if (!id) return nullptr;
+        std::error_code ec;
+        auto file = std::filesystem::path(folder) / (std::to_string(id) + ".wav");
+        if (std::filesystem::is_regular_file(file, ec)) {
+            if (auto clip = eng::AudioClip::LoadFile(file.string())) return clip;
+        }
+        eng::Log::Debug("sound {}: no built file in {}, synthesising it", id, folder);
+        return Make(id);
+    });
+}
+
+VLAudioManager::ClipProvider XSynthSounds::Provider() {
+    auto cache = std::make_shared<std::unordered_map<int, std::shared_ptr<eng::AudioClip>>>();
+    return [cache](int id) -> std::shared_ptr<eng::AudioClip> {
+        auto it = cache->find(id);
+        if (it != cache->end()) return it->second;
+        auto clip = Make(id);
+        if (clip) (*cache)[id] = clip;
+        return clip;
+    };
+}
+
+std::shared_ptr<eng::AudioClip> XSynthSounds::Make(int assetID) {
     const std::string name = std::to_string(assetID);
     switch (assetID) {
     case 28001:

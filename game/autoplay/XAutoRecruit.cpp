@@ -1,0 +1,93 @@
+#include "game/autoplay/XAutoRecruit.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UITree.h"
+#include "framework/ui/VLUIMananger.h"
+#include "framework/ui/widget/VLEventTriggerListener.h"
+#include "game/ui/XUIDefine.h"
+#include "game/ui/main/XGameUI.h"
+#include "game/ui/main/XGameUICtrl.h"
+#include "game/ui/recruitment/XRecruitmentDrawCardCtrl.h"
+#include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
+#include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/rule/XMaterialMgr.h"
+
+namespace {
+bool Active(const eng::Component* c) { return c && c->GetGameObject()->IsActiveInHierarchy(); }
+} // namespace
+
+void XAutoRecruit::Reset() {
+    s_SinceRecruit = RECRUIT_INTERVAL;
+    s_Stats = Stats{0, 0, 0, 0};
+}
+
+std::optional<eng::Vec2> XAutoRecruit::Reachable(eng::GameObject* element) {
+    if (!element || !element->IsActiveInHierarchy()) return std::nullopt;
+    const eng::Vec2 at = eng::UITree::ScreenPoint(element);
+    if (at.x < 0 || at.y < 0 || at.x >= float(eng::Screen::Width()) || at.y >= float(eng::Screen::Height()))
+        return std::nullopt;
+    eng::PointerEventData probe;
+    probe.position = at;
+    std::vector<eng::RaycastResult> hits;
+    eng::EventSystem::Get().RaycastAll(probe, hits);
+    if (hits.empty()) return std::nullopt;
+    for (eng::Transform* t = hits.front().gameObject->GetTransform(); t; t = t->GetParent())
+        if (t->GetGameObject() == element) return at;
+    return std::nullopt;
+}
+
+bool XAutoRecruit::Press(eng::GameObject* element) {
+    auto at = Reachable(element);
+    if (!at) return false;
+    eng::InputSimulator::Tap(*at);
+    return true;
+}
+
+bool XAutoRecruit::Step(float elapsed) {
+    s_SinceRecruit += elapsed;
+    auto* ui = VLUIMananger::Exists() ? VLUIMananger::SP() : nullptr;
+    if (!ui || !XMainDataMgr::MainUD()) return false;
+
+    auto* draw = ui->GetUICtrl<XRecruitmentDrawCardCtrl>(XUIDefine::RecruitmentDrawCard);
+    if (draw && draw->IsShow() && draw->GetView()) {
+        XRecruitmentDrawCard* view = draw->GetView();
+        if (Active(view->ConfirmBtn())) {
+            if (Press(view->ConfirmBtn()->GetGameObject())) {
+                ++s_Stats.confirms;
+                for (const auto& card : draw->CardVos())
+                    if (card.type() == XRecruitmentCardEnum::Teacher) ++s_Stats.teachers;
+            }
+        } else if (Active(view->TouchLayer())) {
+            if (Press(view->TouchLayer()->GetGameObject())) ++s_Stats.closed;
+        }
+        // Dealing or turning: the stage covers the room.
+        return true;
+    }
+
+    auto* panel = ui->GetUICtrl<XRecruitmentPanelCtrl>(XUIDefine::RecruitmentPanel);
+    if (panel && panel->IsShow() && panel->GetView()) {
+        XRecruitmentPanel* view = panel->GetView();
+        if (view->SingleBtn()->IsInteractable()) {
+            if (Press(view->SingleBtn()->GetGameObject())) {
+                ++s_Stats.draws;
+                s_SinceRecruit = 0;
+            }
+        } else {
+            Press(view->CloseBtn()->GetGameObject());
+        }
+        return true;
+    }
+
+    if (s_SinceRecruit < RECRUIT_INTERVAL || XMaterialMgr::CertificateNum() < 1) return false;
+    auto* hud = ui->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
+    if (!hud || !hud->GetView()) return false;
+    // Only when nothing covers the HUD's button (another screen open, renovation).
+    return Press(hud->GetView()->RecruitmentBtn()->GetGameObject());
+}

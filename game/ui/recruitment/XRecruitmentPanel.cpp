@@ -1,0 +1,66 @@
+#include "game/ui/recruitment/XRecruitmentPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/info/XInfoFrame.h"
+#include "game/ui/main/XUIStyle.h"
+
+using eng::Color;
+using eng::GameObject;
+
+void XRecruitmentPanel::RegisterTemplate() {
+    if (!eng::Prefabs::Has(TEMPLATE)) eng::Prefabs::Register(TEMPLATE, &XRecruitmentPanel::Build);
+}
+
+GameObject* XRecruitmentPanel::Build(GameObject* parent) {
+    constexpr float W = 576, H = 560;
+    XInfoFrame frame = XInfoFrame::Build(parent, "XRecruitmentPanel", TITLE, {W, H});
+    auto* root = frame.root;
+    auto* view = root->AddComponent<XRecruitmentPanel>();
+    view->m_Backdrop = frame.backdrop->GetGameObject();
+    view->m_CloseBtn = frame.closeBtn;
+    auto* panel = frame.panel;
+    view->m_Panel = panel;
+
+    // A row of teachers waiting behind the curtain.
+    auto* stage = XUIStyle::Node(panel, "Stage", {0.5f, 1}, {W - 48, 190}, {0, -96});
+    XUIStyle::AddImage(stage, XUIStyle::PillSprite())->raycastTarget = false;
+    const char* faces[] = {"🧙‍♀️", "🧑‍🔬", "🧛", "🧝", "🦸"};
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = XUIStyle::AddIcon(stage, faces[i], 84, {0.5f, 0.5f}, {float(i - 2) * 100.0f, 10});
+        if (i != 2) icon->color = Color::Black();
+    }
+    auto* hint = XUIStyle::Node(stage, "Hint", {0.5f, 0}, {W - 80, 36}, {0, 6});
+    XUIStyle::AddLabel(hint, "每次招聘消耗1张证书", 22, XUIStyle::BODY, eng::TextAnchor::MiddleCenter);
+
+    auto* count = XUIStyle::Node(panel, "Certificates", {0.5f, 1}, {W - 48, 80}, {0, -304});
+    XUIStyle::AddIcon(count, "📄", 56, {0, 0.5f}, {40, 0});
+    view->m_CountTxt = XUIStyle::AddLabel(XUIStyle::Node(count, "Count", {0, 0.5f}, {260, 60}, {110, 0}), "证书: 0", 30,
+                                          XUIStyle::BODY, eng::TextAnchor::MiddleLeft, true);
+    view->m_CertificateBtn =
+        XUIStyle::TextButton(count, "CertificateBtn", CERTIFICATE, {1, 0.5f}, {170, 64}, {-8, 0}, 26);
+
+    view->m_SingleBtn = XUIStyle::TextButton(panel, "SingleBtn", SINGLE, {0.5f, 0}, {220, 96}, {-122, 40});
+    view->m_FiveBtn = XUIStyle::TextButton(panel, "FiveBtn", FIVE, {0.5f, 0}, {220, 96}, {122, 40});
+    // The price under each caption.
+    for (auto [button, price] : {std::pair{view->m_SingleBtn, "📄 x1"}, std::pair{view->m_FiveBtn, "📄 x5"}}) {
+        auto* go = button->GetGameObject();
+        if (auto* caption = go->GetComponentInChildren<eng::Text>()) {
+            auto* rect = caption->GetGameObject()->GetComponent<eng::RectTransform>();
+            rect->Stretch({0, 30}, {0, 0});
+        }
+        auto* cost = XUIStyle::Node(go, "Cost", {0.5f, 0}, {200, 34}, {0, 6});
+        XUIStyle::AddLabel(cost, price, 22, Color::White(), eng::TextAnchor::MiddleCenter, false, 1.5f,
+                           XUIStyle::PRIMARY_DARK);
+    }
+    return root;
+}
+
+void XRecruitmentPanel::Show() {
+    VLUIBaseView::Show();
+    if (m_Panel) XUIStyle::Pop(m_Panel);
+}

@@ -1,0 +1,22 @@
+#include "game/ui/small/XHelperPanelCtrl.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "game/config/XHelperVoCfgMgr.h"
+
+XHelperPanelCtrl::XHelperPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XHelperPanel::RegisterTemplate(); }
+
+void XHelperPanelCtrl::showed() {
+    int32_t id = 0;
+    if (const VLArgs* args = UserData(); args && args->Size() > 0) {
+        try {
+            id = args->GetInt(0);
+        } catch (const std::exception&) {
+            id = 0;
+        }
+    }
+    const XHelperVo* vo = XHelperVoCfgMgr::SP()->GetConfig(id);
+    if (!vo) eng::Log::Error("[ERROR] help panel: help text {} is not in the help table", id);
+    GetView()->SetText(vo ? vo->Tip() : "暂无帮助内容");
+}

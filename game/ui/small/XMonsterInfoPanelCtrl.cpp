@@ -1,0 +1,73 @@
+#include "game/ui/small/XMonsterInfoPanelCtrl.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/utility/VLUtility.h"
+#include "game/config/XMonsterVo.h"
+#include "game/config/XSkillVoCfgMgr.h"
+#include "game/config/XTeacbookVoCfgMgr.h"
+#include "game/ui/small/XMonsterInfoPanelVo.h"
+#include "game/ui/small/XSmallPanelKit.h"
+#include "game/ui/small/XTokenBox.h"
+
+XMonsterInfoPanelCtrl::XMonsterInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
+    XMonsterInfoPanel::RegisterTemplate();
+}
+
+void XMonsterInfoPanelCtrl::Compute(XMonsterInfoPanelVo& vo) {
+    const XMonsterVo& m = *vo.MonsterVo;
+    // Each owned token adds 5 % of the monster's gold.
+    vo.Gold =
+        static_cast<int64_t>((static_cast<double>(vo.tokens.size()) * 0.05 + 1.0) * static_cast<double>(m.Gold()));
+    vo.Like = NONE;
+    if (m.Teacbook() > 0) {
+        if (const XTeacbookVo* book = XTeacbookVoCfgMgr::SP()->GetConfig(m.Teacbook())) vo.Like = book->Name();
+    }
+    vo.Talent = NONE;
+    if (m.SkillID() > 0) {
+        if (const XSkillVo* skill = XSkillVoCfgMgr::SP()->GetConfig(m.SkillID())) vo.Talent = skill->Description();
+    }
+}
+
+void XMonsterInfoPanelCtrl::showed() {
+    std::shared_ptr<XMonsterInfoPanelVo> vo = XSmallPanelKit::SharedShowArg<XMonsterInfoPanelVo>(UserData());
+    if (!vo || !vo->MonsterVo) {
+        eng::Log::Error("[ERROR] monster info shown without a monster");
+        clickCloseUI();
+        return;
+    }
+    Compute(*vo);
+    Fill(*vo);
+}
+
+void XMonsterInfoPanelCtrl::Fill(const XMonsterInfoPanelVo& vo) {
+    XMonsterInfoPanel* view = GetView();
+    const XMonsterVo& m = *vo.MonsterVo;
+    XSmallPanelKit::SetAtlasImage(view->m_Img, MONSTER_ATLAS, m.IconUrl());
+    XSmallPanelKit::SetOwnedTint(view->m_Img, vo.Own);
+    view->m_TokenBox->SetActive(vo.Own);
+    if (!vo.Own) {
+        for (eng::Text* t : {view->m_NameTxt, view->m_PrestigeTxt, view->m_TimeTxt, view->m_GoldTxt,
+                             view->m_DescriptionTxt, view->m_LikeTxt, view->m_TalentTxt})
+            t->SetText(UNKNOWN);
+        return;
+    }
+    view->m_NameTxt->SetText(m.Name());
+    view->m_PrestigeTxt->SetText(std::to_string(m.Prestige()));
+    view->m_TimeTxt->SetText(std::to_string(m.Time() / 60) + "分钟");
+    view->m_GoldTxt->SetText(VLUtility::MoneyToString(vo.Gold));
+    view->m_DescriptionTxt->SetText(m.Description());
+    view->m_LikeTxt->SetText(vo.Like);
+    view->m_TalentTxt->SetText(vo.Talent);
+    const auto& tokens = m.Token();
+    for (size_t i = 0; i < view->m_TokenBoxs.size(); ++i) {
+        XTokenBox* box = view->m_TokenBoxs[i];
+        const bool used = i < tokens.size();
+        box->GetGameObject()->SetActive(used);
+        if (used) box->SetData(tokens[i], vo.tokens.count(tokens[i]) > 0);
+    }
+}

@@ -1,0 +1,35 @@
+#include "game/ui/small/XTokenInfoPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/main/XUIStyle.h"
+#include "game/ui/small/XSmallPanelKit.h"
+
+void XTokenInfoPanel::RegisterTemplate() {
+    if (!eng::Prefabs::Has(TEMPLATE)) eng::Prefabs::Register(TEMPLATE, &XTokenInfoPanel::Build);
+}
+
+eng::GameObject* XTokenInfoPanel::Build(eng::GameObject* parent) {
+    auto* root = XUIStyle::Fill(parent, "XTokenInfoPanel");
+    auto* view = root->AddComponent<XTokenInfoPanel>();
+    auto f = XSmallPanelKit::BuildFrame(root, view, "信物", {480, 520}, true);
+    view->m_Panel = f.panel;
+    view->m_CloseBtn = f.closeBtn;
+    view->m_Img = XUIStyle::AddImage(XUIStyle::Node(f.panel, "Img", {0.5f, 1}, {128, 128}, {0, -104}), nullptr,
+                                     eng::ImageType::Simple);
+    view->m_Img->preserveAspect = true;
+    view->m_Img->raycastTarget = false;
+    view->m_NameText = XSmallPanelKit::BodyText(f.panel, "Name", 248, {440, 48}, "", 32, true);
+    view->m_OwnText = XSmallPanelKit::BodyText(f.panel, "Own", 300, {440, 40}, "", 24);
+    view->m_OwnText->Style().color = XUIStyle::PRESTIGE;
+    view->m_DescriptionText = XSmallPanelKit::BodyText(f.panel, "Description", 352, {420, 140}, "", 26);
+    view->m_DescriptionText->Style().wrap = true;
+    return root;
+}
+
+void XTokenInfoPanel::Show() {
+    VLUIBaseView::Show();
+    XSmallPanelKit::Present(this, m_Panel);
+}

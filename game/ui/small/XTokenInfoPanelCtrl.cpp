@@ -1,0 +1,30 @@
+#include "game/ui/small/XTokenInfoPanelCtrl.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/XTokenVo.h"
+#include "game/ui/small/XSmallPanelKit.h"
+#include "game/userdata/XMainDataMgr.h"
+
+XTokenInfoPanelCtrl::XTokenInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
+    XTokenInfoPanel::RegisterTemplate();
+}
+
+void XTokenInfoPanelCtrl::showed() {
+    const XTokenVo* vo = XSmallPanelKit::ShowArg<XTokenVo>(UserData());
+    if (!vo) {
+        eng::Log::Error("[ERROR] token info shown without a token");
+        clickCloseUI();
+        return;
+    }
+    const bool owned = XMainDataMgr::Exists() && XMainDataMgr::SP()->HasToken(vo->ID());
+    XTokenInfoPanel* view = GetView();
+    XSmallPanelKit::SetAtlasImage(view->m_Img, TOKEN_ATLAS, vo->IconUrl());
+    XSmallPanelKit::SetOwnedTint(view->m_Img, owned);
+    view->m_NameText->SetText(owned ? vo->Name() : UNKNOWN_NAME);
+    view->m_DescriptionText->SetText(vo->Description());
+    view->m_DescriptionText->GetGameObject()->SetActive(owned);
+    view->m_OwnText->SetText(owned ? vo->Own() : UNKNOWN_OWN);
+}
