@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "framework/director/VLDirector.h"
@@ -42,13 +43,13 @@ std::optional<std::string> XPluginSDKUtil::LoadConfig(const std::string& name) {
     std::ifstream in(path, std::ios::binary);
     VLEncrypt::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof()) {
-        eng::Log::Error("[ERROR] plug-in: cannot read {}; its service stays off", path.string());
-        return std::nullopt;
+        return eng::FailSoft(std::optional<std::string>(), "plug-in: cannot read {}; its service stays off",
+                             path.string());
     }
     auto text = VLEncrypt::DecryptToString(bytes, XSaveSettings::Key());
     if (!text) {
-        eng::Log::Error("[ERROR] plug-in: {} does not decrypt with the save key; its service stays off", path.string());
-        return std::nullopt;
+        return eng::FailSoft(std::optional<std::string>(),
+                             "plug-in: {} does not decrypt with the save key; its service stays off", path.string());
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventData.h"
@@ -63,7 +64,7 @@ void VLPluginSDKDesktop::InitADS(const std::string& adsCfg, float, IVLADSListene
     if (!m_DemoAds || m_Ads) return;
     std::string error;
     VLDemoAdsConfig config = VLDemoAdsConfig::Parse(adsCfg, &error);
-    if (!error.empty()) eng::Log::Error("[ERROR] ads: {}; the demo provider runs with its defaults", error);
+    if (!error.empty()) eng::ErrorLog("ads: {}; the demo provider runs with its defaults", error);
     m_Ads = std::make_unique<VLADSPluginDesktop>(config, listener);
 }
 
