@@ -77,6 +77,7 @@ double Application::SecondsSinceCountdown() const { return Time::RealtimeSinceSt
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
     m_CountdownStarted = false;
+    m_FrameStats = FrameStats{};
     if (!m_Options.deferCountdown) MarkCountdownStart();
     int64_t frames = 0;
     auto last = Clock::now();
@@ -93,8 +94,16 @@ int Application::Run() {
             last = now;
             dt = std::min(dt, 0.25f); // a stall (debugger, suspend) must not jump timers
         }
+        const auto frameStart = Clock::now();
         RunFrame(dt);
         ++frames;
+        if (m_CountdownStarted) {
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+            if (m_FrameStats.frames++ == 0)
+                m_FrameStats.firstMs = ms;
+            else
+                m_FrameStats.worstMs = std::max(m_FrameStats.worstMs, ms);
+        }
         if (m_Options.maxFrames >= 0 && frames >= m_Options.maxFrames) break;
         if (m_Options.maxSeconds >= 0.0 && m_CountdownStarted && SecondsSinceCountdown() + 1e-9 >= m_Options.maxSeconds)
             break;
@@ -105,6 +114,9 @@ int Application::Run() {
         }
     }
     NotifyQuit();
+    if (m_FrameStats.frames > 0)
+        Log::Info("frames after start-up: {}, the first {:.2f} ms, the slowest of the others {:.2f} ms",
+                  m_FrameStats.frames, m_FrameStats.firstMs, m_FrameStats.worstMs);
     return m_ExitCode;
 }
 

@@ -71,8 +71,18 @@ public:
     // Forgets stage handlers (eng::FrameStages) and listeners and clears quit state (tests).
     void Reset();
 
+    // Wall-clock cost of the frames Run ran after start-up ended (the countdown's start): the first
+    // one (the room's first frame) apart, then the slowest of the others. Logged at the end of Run.
+    struct FrameStats {
+        int64_t frames = 0;
+        double firstMs = 0.0;
+        double worstMs = 0.0;
+    };
+    const FrameStats& LastRunFrameStats() const { return m_FrameStats; }
+
 private:
     Application() = default;
+    FrameStats m_FrameStats;
     Options m_Options;
     std::vector<std::pair<int, LifecycleListener>> m_Listeners;
     int m_NextId = 1;

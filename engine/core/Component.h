@@ -4,6 +4,8 @@
 // OnDisable, OnDestroy. All hooks run on the main thread.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/core/Object.h"
@@ -28,6 +30,11 @@ public:
 
     // Shortcut to the owner's components (defined in GameObject.h).
     template <typename T> T* GetComponent() const;
+
+    // Bits a component kind declares so that lookups walking many objects every frame can pass over
+    // objects that never had such a component (GameObject::MayHave). Kinds that use it:
+    //   1 << 0  CanvasGroup
+    virtual uint32_t LookupBits() const { return 0; }
 
 protected:
     virtual void Awake() {}

@@ -25,6 +25,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->m_GameObject = this;
+    m_LookupBits |= c->LookupBits();
     m_Components.push_back(std::move(component));
     if (m_ActiveInHierarchy && !IsDestroying()) {
         c->RunAwake();

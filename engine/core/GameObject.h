@@ -60,6 +60,8 @@ public:
     template <typename T> T* GetComponentInParent() const;
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     const std::vector<std::unique_ptr<Component>>& GetComponents() const { return m_Components; }
+    // False when no component declaring any of these bits was ever added (true may be stale).
+    bool MayHave(uint32_t lookupBits) const { return (m_LookupBits & lookupBits) != 0; }
 
     // First active object with this tag in any loaded scene, or null.
     static GameObject* FindWithTag(const std::string& tag);
@@ -81,6 +83,7 @@ private:
     int m_Layer = 0;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = true;
+    uint32_t m_LookupBits = 0;
     bool m_HideInHierarchy = false;
     bool m_PendingFree = false;
     Transform* m_Transform = nullptr;

@@ -56,6 +56,8 @@ public:
     static bool ParseScreenshot(const std::string& text, std::string* file, double* seconds);
     // Draws the current state in this frame's Render stage even when drawing on demand.
     static void RequestDraw() { s_DrawRequested = true; }
+    // Draws the current state now (a picture taken mid-frame, such as the screens tour's).
+    static void DrawNow() { DrawFrame(); }
     // Frames drawn since Start.
     static int64_t DrawnFrames() { return s_DrawnFrames; }
 

@@ -136,6 +136,7 @@ void Canvas::Render() {
 
 bool GroupsAllowInteraction(const GameObject* go) {
     for (Transform* t = go ? go->GetTransform() : nullptr; t; t = t->GetParent()) {
+        if (!t->GetGameObject()->MayHave(CanvasGroup::LOOKUP_BIT)) continue;
         auto* g = t->GetGameObject()->GetComponent<CanvasGroup>();
         if (!g || !g->IsEnabled()) continue;
         if (!g->interactable) return false;

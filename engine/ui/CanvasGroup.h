@@ -14,6 +14,8 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
     bool IsRaycastLocationValid(Vec2, Camera*) override { return blocksRaycasts; }
+    static constexpr uint32_t LOOKUP_BIT = 1u << 0;
+    uint32_t LookupBits() const override { return LOOKUP_BIT; }
 };
 
 // Whether selectables on go may be used: every canvas group up the chain (until one that ignores

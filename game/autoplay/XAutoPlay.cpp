@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UITree.h"
 #include "game/autoplay/XAutoDismiss.h"
+#include "game/autoplay/XAutoPanels.h"
 #include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
@@ -48,6 +49,7 @@ void XAutoPlay::StartIfEnabled() {
 void XAutoPlay::Start() {
     s_Stats = Stats{0, 0, 0};
     XAutoRecruit::Reset();
+    XAutoPanels::Reset();
     XAutoDismiss::Reset();
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
@@ -59,6 +61,9 @@ void XAutoPlay::OnDestroy() {
     const XAutoRecruit::Stats& r = XAutoRecruit::GetStats();
     eng::Log::Info("autoplay: {} draws, {} confirmed ({} new teachers drawn), {} card screens closed", r.draws,
                    r.confirms, r.teachers, r.closed);
+    const XAutoPanels::Stats& p = XAutoPanels::GetStats();
+    eng::Log::Info("autoplay: {} pop-ups closed, {} rewards claimed", p.popups, p.rewards);
+    eng::Log::Info("autoplay: {} certificates bought", r.bought);
     eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
 }
 
@@ -73,6 +78,7 @@ void XAutoPlay::Update(float dt) {
     m_SinceLook = 0;
     if (!eng::InputSimulator::Idle()) return;
     if (WaitForPlatform()) return;
+    if (XAutoPanels::Step(elapsed)) return;
     if (XAutoRecruit::Step(elapsed)) return;
     if (XAutoDismiss::Step(elapsed)) return;
     // Coins first: gold on the floor is gold the player does not have yet.

@@ -16,7 +16,10 @@
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/recruitment/XRecruitmentDrawCardCtrl.h"
 #include "game/ui/recruitment/XRecruitmentPanelCtrl.h"
+#include "game/ui/small/XCertificatePanel.h"
+#include "game/ui/small/XCertificatePanelCtrl.h"
 #include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/rule/XCalculationFormula.h"
 #include "game/userdata/rule/XMaterialMgr.h"
 
 namespace {
@@ -25,7 +28,8 @@ bool Active(const eng::Component* c) { return c && c->GetGameObject()->IsActiveI
 
 void XAutoRecruit::Reset() {
     s_SinceRecruit = RECRUIT_INTERVAL;
-    s_Stats = Stats{0, 0, 0, 0};
+    s_InShop = false;
+    s_Stats = Stats{0, 0, 0, 0, 0};
 }
 
 std::optional<eng::Vec2> XAutoRecruit::Reachable(eng::GameObject* element) {
@@ -50,6 +54,13 @@ bool XAutoRecruit::Press(eng::GameObject* element) {
     return true;
 }
 
+bool XAutoRecruit::CanBuyCertificate() {
+    XMainUD* ud = XMainDataMgr::MainUD();
+    if (!ud || !VLUIMananger::SP()->GetUICtrl<XCertificatePanelCtrl>(XUIDefine::CertificatePanel)) return false;
+    const int64_t price = XCalculationFormula::CertificateGoldPrice(ud->DailyCertificateGoldCount());
+    return price >= 0 && ud->Gold() >= price;
+}
+
 bool XAutoRecruit::Step(float elapsed) {
     s_SinceRecruit += elapsed;
     auto* ui = VLUIMananger::Exists() ? VLUIMananger::SP() : nullptr;
@@ -71,6 +82,20 @@ bool XAutoRecruit::Step(float elapsed) {
         return true;
     }
 
+    auto* shop = ui->GetUICtrl<XCertificatePanelCtrl>(XUIDefine::CertificatePanel);
+    // Only a visit this bot started: with a certificate in hand it has nothing to buy.
+    if (shop && shop->IsShow() && shop->GetView() && s_InShop) {
+        XCertificatePanel* view = shop->GetView();
+        // One certificate per visit, then back to the panel, whose draw button now follows.
+        if (XMaterialMgr::CertificateNum() < 1 && view->m_BuyBtn->IsInteractable()) {
+            if (Press(view->m_BuyBtn->GetGameObject())) ++s_Stats.bought;
+        } else if (Press(view->m_CloseBtn->GetGameObject())) {
+            s_InShop = false;
+        }
+        return true;
+    }
+    s_InShop = false;
+
     auto* panel = ui->GetUICtrl<XRecruitmentPanelCtrl>(XUIDefine::RecruitmentPanel);
     if (panel && panel->IsShow() && panel->GetView()) {
         XRecruitmentPanel* view = panel->GetView();
@@ -79,13 +104,15 @@ bool XAutoRecruit::Step(float elapsed) {
                 ++s_Stats.draws;
                 s_SinceRecruit = 0;
             }
+        } else if (CanBuyCertificate()) {
+            s_InShop = Press(view->CertificateBtn()->GetGameObject());
         } else {
             Press(view->CloseBtn()->GetGameObject());
         }
         return true;
     }
 
-    if (s_SinceRecruit < RECRUIT_INTERVAL || XMaterialMgr::CertificateNum() < 1) return false;
+    if (s_SinceRecruit < RECRUIT_INTERVAL || (XMaterialMgr::CertificateNum() < 1 && !CanBuyCertificate())) return false;
     auto* hud = ui->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
     if (!hud || !hud->GetView()) return false;
     // Only when nothing covers the HUD's button (another screen open, renovation).

@@ -1,7 +1,8 @@
 // The bot's recruiting: with a certificate in hand it opens the recruitment panel from the HUD,
 // takes the single draw, confirms the card draw and closes it once every card is turned; with
-// none it leaves the panel. Everything goes through pointer presses on the buttons, and only on
-// a button that is really in front. XAutoPlay asks it first at each look. Main thread only.
+// none, and gold enough for today's next certificate, it goes through the panel to the
+// certificate shop and buys one; otherwise it leaves the panel. Everything goes through pointer presses on the buttons,
+// and only on a button that is really in front. XAutoPlay asks it first at each look. Main thread only.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,7 @@ public:
         int confirms; // draws confirmed on the card-draw screen
         int closed;   // card-draw screens closed by the touch layer
         int teachers; // teachers the confirmed draws brought in
+        int bought;   // certificates bought for gold
     };
 
     // One look after `elapsed` seconds: true when it pressed something or a recruitment screen
@@ -30,11 +32,15 @@ public:
     static const Stats& GetStats() { return s_Stats; }
     static void Reset();
 
-private:
     // The injected position of the element when a finger there would hit it (or a child of it).
     static std::optional<eng::Vec2> Reachable(eng::GameObject* element);
+    // Taps the element when it is reachable; false otherwise.
     static bool Press(eng::GameObject* element);
+    // Whether the shop would sell a certificate for gold now.
+    static bool CanBuyCertificate();
 
+private:
     static inline float s_SinceRecruit = RECRUIT_INTERVAL;
-    static inline Stats s_Stats{0, 0, 0, 0};
+    static inline bool s_InShop = false;
+    static inline Stats s_Stats{0, 0, 0, 0, 0};
 };

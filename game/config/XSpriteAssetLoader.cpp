@@ -17,9 +17,17 @@ std::shared_ptr<eng::Sprite> XSpriteAssetLoader::Parse(const std::string& text, 
         eng::Log::Error("[ERROR] {}: not a sprite figure", source);
         return nullptr;
     }
-    const json* sprite = j.contains("sprite") && j["sprite"].is_object() ? &j["sprite"] : nullptr;
-    const int atlasID = sprite && (*sprite)["atlas"].is_number_integer() ? (*sprite)["atlas"].get<int>() : 0;
-    const std::string name = sprite && (*sprite)["name"].is_string() ? (*sprite)["name"].get<std::string>() : "";
+    // Members are looked up with find: a missing one must read as absent, not as a lookup fault.
+    auto member = [](const json& object, const char* key) -> const json* {
+        auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
+    };
+    const json* sprite = member(j, "sprite");
+    if (sprite && !sprite->is_object()) sprite = nullptr;
+    const json* atlasField = sprite ? member(*sprite, "atlas") : nullptr;
+    const json* nameField = sprite ? member(*sprite, "name") : nullptr;
+    const int atlasID = atlasField && atlasField->is_number_integer() ? atlasField->get<int>() : 0;
+    const std::string name = nameField && nameField->is_string() ? nameField->get<std::string>() : "";
     if (atlasID == 0 || name.empty()) {
         eng::Log::Error("[ERROR] {}: sprite figure without atlas or name", source);
         return nullptr;

@@ -13,6 +13,7 @@
 #include "game/config/XDBConfigManager.h"
 #include "game/event/XEventManager.h"
 #include "game/launch/LaunchBehaviour.h"
+#include "game/launch/XLaunchScreen.h"
 #include "game/room/XGameManager.h"
 #include "game/room/buff/XBuffFactroy.h"
 #include "game/room/buff/XBuffManager.h"
@@ -29,6 +30,7 @@ void BuildLaunchScene(eng::Scene&) {
     cam->SetTag("MainCamera");
     cam->AddComponent<eng::Camera>();
     eng::GameObject::Create("Launch")->AddComponent<LaunchBehaviour>();
+    XLaunchScreen::Build();
 }
 } // namespace
 

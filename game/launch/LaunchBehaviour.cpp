@@ -11,6 +11,7 @@
 #include "framework/director/VLRoutineManager.h"
 #include "framework/event/VLEventManager.h"
 #include "game/launch/AppLoad.h"
+#include "game/launch/XLaunchScreen.h"
 #include "game/room/XGameManager.h"
 #include "game/room/spawn/XMonsterRandom.h"
 #include "game/tour/XScreenTour.h"
@@ -39,9 +40,14 @@ void LaunchBehaviour::ResetState() {
 void LaunchBehaviour::Start() { StartOnHost(StartRoutine()); }
 
 eng::Routine LaunchBehaviour::StartRoutine() {
+    // A frame between the steps, so the launch screen shows each one.
+    co_await eng::WaitFrame{};
     AppLoad::LoadResConfig();
     AppLoad::LoadDBConfig();
+    XLaunchScreen::SetStep(XLaunchScreen::Step::Assets);
+    co_await eng::WaitFrame{};
     if (!VLAssetsMananger::SP()->LoadAsset(LAUNCH_ASSET)) eng::ErrorLog("launch: asset {} did not load", LAUNCH_ASSET);
+    XLaunchScreen::SetStep(XLaunchScreen::Step::Time);
     if (XScreenTour::Active()) {
         // The tour's pictures must not depend on a service or on the day it runs.
         XTimeManager::SetServerTime(TOUR_CLOCK);

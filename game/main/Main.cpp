@@ -13,6 +13,7 @@
 #include "game/config/GameSettings.h"
 #include "game/gallery/XPlatformSetup.h"
 #include "game/launch/XGameBoot.h"
+#include "game/sdk/XPluginSDKUtil.h"
 #include "game/userdata/XSaveCli.h"
 
 namespace {
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     XSaveCli::Register(cli);
 
     GameSettings::RegisterDefaults();
+    XPluginSDKUtil::RegisterDefaults();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

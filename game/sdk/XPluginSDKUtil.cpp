@@ -31,6 +31,11 @@ namespace {
 const int g_AdsTimerOwner = 0;
 } // namespace
 
+void XPluginSDKUtil::RegisterDefaults() {
+    eng::Settings::SetDefault(ADS_SETTING, "demo");
+    eng::Settings::SetDefault(CONFIG_DIR_SETTING, MS_SDK_CONFIG_DIR);
+}
+
 std::string XPluginSDKUtil::ConfigDir() { return eng::Settings::GetString(CONFIG_DIR_SETTING, MS_SDK_CONFIG_DIR); }
 
 std::optional<std::string> XPluginSDKUtil::LoadConfig(const std::string& name) {

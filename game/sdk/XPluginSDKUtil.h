@@ -19,6 +19,7 @@ public:
     static constexpr const char* OTHER_CFG = "VLOtherSDKCfg";
     static constexpr float ADS_DELAY = 0.1f;
 
+    static void RegisterDefaults();
     static void Init();
     // The decrypted text of a configuration asset; nothing when it is missing or unreadable.
     static std::optional<std::string> LoadConfig(const std::string& name);

@@ -10,11 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIEvent.h"
 #include "framework/ui/VLUIMananger.h"
-#include "game/launch/LaunchBehaviour.h"
+#include "game/room/scene/XRoomScene.h"
 
 namespace {
 
@@ -48,14 +49,21 @@ std::string Escape(const std::string& s) {
 
 bool InRoom() {
     eng::Scene* s = eng::SceneManager::GetActiveScene();
-    return s && s->GetName() == LaunchBehaviour::MAIN_SCENE;
+    return s && s->GetName() == XRoomScene::NAME;
 }
 
 } // namespace
 
 bool XScreenTour::Register(int32_t uiId, std::string name, std::function<void()> enter, std::function<void()> leave,
                            float settle) {
-    Registry().push_back(Stop{uiId, std::move(name), std::move(enter), std::move(leave), settle});
+    Registry().push_back(Stop{uiId, std::move(name), std::move(enter), std::move(leave), settle, {}});
+    return true;
+}
+
+bool XScreenTour::RegisterFile(std::string file, std::function<void()> enter, std::function<void()> leave,
+                               float settle) {
+    std::string name = file.substr(0, file.rfind('.'));
+    Registry().push_back(Stop{0, std::move(name), std::move(enter), std::move(leave), settle, std::move(file)});
     return true;
 }
 
@@ -97,9 +105,13 @@ eng::Routine XScreenTour::Run() {
         eng::Log::Info("tour: {} {}", stop.uiId, stop.name);
         if (stop.enter) stop.enter();
         co_await eng::WaitSeconds{stop.settle};
-        const std::string file = std::to_string(stop.uiId) + "-" + stop.name + ".png";
+        // A headless run draws only on request: the picture must be of this frame, not of the last
+        // one something asked for.
+        eng::Platform::RequestDraw();
+        co_await eng::WaitFrame{};
+        const std::string file = stop.file.empty() ? std::to_string(stop.uiId) + "-" + stop.name + ".png" : stop.file;
         if (eng::Renderer::SavePng((dir / file).string())) {
-            shots.emplace_back(file, std::to_string(stop.uiId) + " " + stop.name);
+            shots.emplace_back(file, stop.file.empty() ? std::to_string(stop.uiId) + " " + stop.name : stop.name);
         } else {
             eng::Log::Error("[ERROR] tour: cannot write {}", (dir / file).string());
             ++failures;

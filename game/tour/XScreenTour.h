@@ -29,11 +29,15 @@ public:
         std::function<void()> enter;
         std::function<void()> leave; // empty: hide uiId
         float settle = 0.6f;
+        std::string file; // empty: <uiId>-<name>.png
     };
 
     // Adds a stop; returns true so that it can initialise a static in the screen's own file.
     static bool Register(int32_t uiId, std::string name, std::function<void()> enter, std::function<void()> leave = {},
                          float settle = 0.6f);
+    // A stop that is no screen (the room itself) under its own picture name; it sorts with uiId 0.
+    static bool RegisterFile(std::string file, std::function<void()> enter, std::function<void()> leave,
+                             float settle = 0.6f);
     // The stops in tour order.
     static std::vector<Stop> Stops();
 

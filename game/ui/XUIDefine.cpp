@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/ui/VLUIVo.h"
@@ -78,7 +79,9 @@ void XUIDefine::Init() {
     auto* mgr = VLUIMananger::SP();
     for (const auto& [id, create] : Rows()) mgr->RegisterUICtrl(id, create(VLUIVo::Create(id, false)));
     // A tap that asks for a screen not built yet (a room piece opening its panel) says so.
-    mgr->SetMissingScreenHandler([](int32_t) {
+    mgr->SetMissingScreenHandler([](int32_t id) {
+        // Logged so that a run can be checked for screens a player could not open.
+        eng::Log::Warn("screen {} is not built: {}", id, COMING_SOON);
         if (XEventManager::IsInitialised())
             XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(std::string(COMING_SOON)));
     });

@@ -271,6 +271,7 @@ int XSaveCli::Summary(const std::string& dataDir, std::ostream& out, std::ostrea
         << "school level: " << main.value("schoolLevel", 0) << "\n"
         << "monsters met: " << sizeOf(main, "monsters") << "\n"
         << "monsters seated: " << sizeOf(room, "monsters") << "\n"
+        << "teachers: " << sizeOf(main, "teachers") << "\n"
         << "gold waiting on the desks: " << waiting << "\n";
     return out.good() ? 0 : 1;
 }

@@ -67,6 +67,11 @@ case "$case_name" in
     # A new school holds one certificate: the bot recruits through the card-draw screen.
     grep -q "autoplay: [1-9][0-9]* draws, [1-9][0-9]* confirmed .*, [1-9][0-9]* card screens closed" "$work/out" \
       || fail "the bot did not recruit: $(grep 'autoplay:' "$work/out")"
+    # With that one spent, the gold earned buys the next from the certificate shop.
+    grep -q "autoplay: [1-9][0-9]* certificates bought" "$work/out" || fail "the bot bought no certificate"
+    ! grep -q "即将开放" "$work/out" || fail "a screen that is not built was asked for: $(grep 即将开放 "$work/out")"
+    teachers=$(sed -n 's/^teachers: //p' "$work/summary")
+    [ "${teachers:-0}" -ge 1 ] || fail "no teacher in the saves: $(cat "$work/summary")"
     ;;
   tour)
     # The screens tour from the built-in demo player: one picture per registered screen and the

@@ -22,6 +22,7 @@
 #include "game/config/GameSettings.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/launch/XGameBoot.h"
+#include "game/sdk/XPluginSDKUtil.h"
 #include "game/userdata/XSaveSettings.h"
 #include "support/TimedFixture.h"
 
@@ -41,6 +42,7 @@ public:
         XGameBoot::ResetProcessState();
         eng::Settings::Clear();
         GameSettings::RegisterDefaults();
+        XPluginSDKUtil::RegisterDefaults();
         XSaveSettings::RegisterDefaults();
         for (const auto& [key, value] : m_Settings) eng::Settings::Set(key, value);
         eng::InputSimulator::Reset();
@@ -58,18 +60,23 @@ public:
         }
         m_Running = true;
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        if (m_OnLaunchFrame) m_OnLaunchFrame();
         while (!InRoom()) {
             if (std::chrono::steady_clock::now() > until) {
                 ADD_FAILURE() << "the room did not start (network error: " << LaunchBehaviour::NetworkError() << ")";
                 return false;
             }
             eng::Application::Get().RunFrame(DT);
+            if (m_OnLaunchFrame && !InRoom()) m_OnLaunchFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         // The room's components start on the frame after the scene loads.
         Frames(2);
         return true;
     }
+
+    // Called after booting and after every frame until the room runs (the launch scene's frames).
+    void OnLaunchFrame(std::function<void()> f) { m_OnLaunchFrame = std::move(f); }
 
     static bool InRoom() {
         eng::Scene* s = eng::SceneManager::GetActiveScene();
@@ -124,6 +131,7 @@ public:
     }
 
 private:
+    std::function<void()> m_OnLaunchFrame;
     std::string m_DataDir, m_Url, m_Ca;
     std::map<std::string, std::string> m_Settings;
     bool m_Running = false;

@@ -15,6 +15,7 @@
 
 #include "e2e/GameSession.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "framework/save/VLEncrypt.h"
@@ -176,6 +177,8 @@ TEST(XAwaySummaryTest, ReopenedThreeHoursLaterTheSummaryTellsWhatTheSettlementCh
     EXPECT_TRUE(shown("📚 完成了 1 项研究"));
     if (const char* shots = std::getenv("MS_PANEL_SHOTS")) {
         game.Frames(10);
+        eng::Platform::RequestDraw();
+        game.Frames(1);
         eng::Renderer::SavePng(std::string(shots) + "/50018-away-summary.png");
     }
     game.Stop();

@@ -33,6 +33,8 @@
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/renovate/XRoomRenovateUI.h"
 #include "game/ui/renovate/XRoomRenovateUICtrl.h"
+#include "game/ui/small/XTokenPopPanel.h"
+#include "game/ui/small/XTokenPopPanelCtrl.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/XRoomDataMgr.h"
@@ -86,6 +88,16 @@ bool TapMonster(GameSession& game, XMonster* m, int64_t& tapGold, int64_t& deskB
     return false;
 }
 
+// A monster that leaves may win a token, and its pop-up then covers the room: a player takes it
+// with the pop-up's button before tapping on.
+void TakeTokenPopUps(GameSession& game) {
+    auto* ctrl = VLUIMananger::SP()->GetUICtrl<XTokenPopPanelCtrl>(XUIDefine::TokenPopPanel);
+    for (int i = 0; i < 10 && ctrl && ctrl->IsShow() && ctrl->GetView(); ++i) {
+        eng::InputSimulator::Tap(eng::UITree::ScreenPoint(ctrl->GetView()->m_ConfirmBtn->GetGameObject()));
+        game.Frames(15);
+    }
+}
+
 struct Service {
     CertPair cert = MakeCert("room-play");
     timed::Options Opts() {
@@ -129,6 +141,7 @@ TEST(XPlayableRoomTest, MonstersStudyTapsPayCoinsFlyAndARestartKeepsTheRoom) {
             return false;
         },
         5));
+    TakeTokenPopUps(game);
     for (const auto& c : XGameManager::SP()->SpawnGold()->Coins(DESK)) {
         if (!c.tappable) continue;
         GameSession::QueueTapWorld(c.position);

@@ -106,11 +106,11 @@ void XFurnitureDecorators::DecorateOfficeDesk(eng::GameObject* root, const json&
     eng::GameObject* parts[3] = {};
     const char* names[3] = {"idle", "dev", "end"};
     // The badge: a pill with the state's picture at its left and a line of text (time left or
-    // done) at its right; the idle board floats alone in the middle.
+    // done) at its right. With no research the desk only has a small clipboard lying on it.
     auto* back = eng::GameObject::Create("badge", display);
     back->SetLayer(layer);
     auto* backRenderer = back->AddComponent<eng::SpriteRenderer>();
-    backRenderer->SetSprite(eng::Sprite::MakeShape("ResearchBadge", eng::SpriteShape::RoundRect, {164, 58},
+    backRenderer->SetSprite(eng::Sprite::MakeShape("ResearchBadge", eng::SpriteShape::RoundRect, {176, 60},
                                                    eng::Color::White(), 29, eng::Color(1, 1, 1, 0.9f), 3));
     backRenderer->SetSortingLayerName(sortingLayer);
     backRenderer->SetSortingOrder(order - 1);
@@ -118,7 +118,9 @@ void XFurnitureDecorators::DecorateOfficeDesk(eng::GameObject* root, const json&
     for (int i = 0; i < 3; ++i) {
         parts[i] = eng::GameObject::Create(names[i], display);
         parts[i]->SetLayer(layer);
-        parts[i]->GetTransform()->SetLocalPosition({i == 0 ? 0.0f : -0.5f, 0.0f, 0.0f});
+        parts[i]->GetTransform()->SetLocalPosition(i == 0 ? eng::Vec3{-0.5f, 0.2f - off.y, 0.0f}
+                                                          : eng::Vec3{-0.46f, 0.0f, 0.0f});
+        if (i == 0) parts[i]->GetTransform()->SetLocalScale({0.7f, 0.7f, 1.0f});
         Sprite(parts[i], rd.value(names[i], json::object()), size, sortingLayer, order, source);
         parts[i]->SetActive(i == 0);
     }

@@ -14,6 +14,7 @@
 #include "game/room/effect/XTapEffects.h"
 #include "game/room/furniture/XFurnitureTag.h"
 #include "game/room/scene/XFigurePrefabs.h"
+#include "game/room/scene/XRoomTour.h"
 
 namespace {
 // Reference pixels (640 x 1136, origin top left) to world units around a half's centre.
@@ -83,6 +84,10 @@ eng::GameObject* Emoji(const char* name, const char* emoji, eng::Vec3 pos, float
 // curtains and view over it.
 void WindowOpening(float x, float y, eng::Vec2 size) {
     Gradient("WindowSky", {x, y, 0}, size, eng::Color::Hex(0x8FD3FF), eng::Color::Hex(0xDDF3FF), 1, 8);
+    // The school garden outside: a green hedge along the bottom of the pane and a cloud.
+    Shape("WindowHedge", {x, y - size.y * 0.5f + 0.14f, 0}, {size.x - 0.06f, 0.26f}, eng::Color::Hex(0x7CC47F), 1,
+          nullptr, eng::SpriteShape::RoundRect, 10);
+    Emoji("WindowCloud", "☁️", {x - size.x * 0.22f, y + size.y * 0.22f, 0}, 30, 1);
     Shape("WindowFrame", {x, y, 0}, size + eng::Vec2{0.08f, 0.08f}, eng::Color::Clear(), 2, nullptr,
           eng::SpriteShape::RoundRect, 10, eng::Color::Hex(0xB98A5E), 8);
     Shape("WindowBarV", {x, y, 0}, {0.05f, size.y}, eng::Color::Hex(0xB98A5E), 2);
@@ -121,8 +126,23 @@ void BuildHalf(float cx, bool classroom) {
               eng::SpriteShape::RoundRect, 8, eng::Color::Hex(0x8B4513), 3);
         Emoji("DoorKnob", "🟡", {cx + WX(58), WY(730), 0}, 14, 4);
         Emoji("DoorSign", "🏫", {cx + WX(38), WY(660), 0}, 34, 4);
+        // Paper bunting along the picture rail, between the windows and the top of the board.
+        const eng::Color flags[] = {eng::Color::Hex(0xE8793A), eng::Color::Hex(0xF2B705), eng::Color::Hex(0x4CAF50),
+                                    eng::Color::Hex(0x3D8BD9), eng::Color::Hex(0x9B59B6)};
+        for (int i = 0; i < 13; ++i) {
+            auto* flag = Shape("Bunting", {cx + WX(170.0f + 25.0f * static_cast<float>(i)), WY(257), 0}, {0.13f, 0.13f},
+                               flags[i % 5], 2);
+            flag->GetTransform()->SetRotation(45.0f);
+        }
     } else {
         WindowOpening(cx + WX(475), WY(330), {1.3f, 1.3f});
+        // A calendar and a timetable on the free wall at the left.
+        Shape("Timetable", {cx + WX(75), WY(320), 0}, {0.8f, 0.9f}, eng::Color::Hex(0xFFF8E7), 2, nullptr,
+              eng::SpriteShape::RoundRect, 6, eng::Color::Hex(0x3D8BD9), 4);
+        for (int i = 0; i < 4; ++i)
+            Shape("TimetableRow", {cx + WX(75), WY(295.0f + 18.0f * static_cast<float>(i)), 0}, {0.6f, 0.06f},
+                  eng::Color::Hex(0xB5D3F0), 3);
+        Emoji("Calendar", "📅", {cx + WX(75), WY(365), 0}, 30, 3);
     }
     // The wall between the halves.
     if (!classroom) {
@@ -155,6 +175,7 @@ const std::array<int, 29>& XRoomScene::FurnitureTypes() {
 
 void XRoomScene::Register() {
     XFigurePrefabs::DefineLayers();
+    XRoomTour::Register();
     eng::SceneManager::RegisterScene(NAME, Build);
 }
 

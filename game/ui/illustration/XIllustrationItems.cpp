@@ -11,6 +11,7 @@
 #include "game/ui/illustration/XIllustrationTeacherItem.h"
 #include "game/ui/illustration/XIllustrationTokenItem.h"
 #include "game/ui/info/XTeahcerInfoPanelVo.h"
+#include "game/ui/small/XMonsterInfoPanelVo.h"
 
 namespace {
 template <typename T> XIllustrationBaseItem* Add(eng::GameObject* go) { return go->AddComponent<T>(); }
@@ -27,9 +28,11 @@ int32_t XIllustrationMonsterItem::AtlasID() const { return XAtlasDefine::Monster
 
 void XIllustrationMonsterItem::Click() {
     if (!m_Vo) return;
-    // The monster info reads ownership and tokens itself once it is built; until then the show
-    // carries the monster id so the opener's "coming soon" path still names what was asked for.
-    VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(XUIDefine::MonsterInfoPanel, m_Vo->ID()));
+    auto info = XMonsterInfoPanelVo::Create(m_Vo->ID());
+    if (!info) return;
+    info->Own = m_Vo->Own();
+    info->tokens = m_Vo->Tokens();
+    VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(XUIDefine::MonsterInfoPanel, info));
 }
 
 void XIllustrationTeacherItem::RegisterTemplate() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LoopScrollRect.h"
 #include "engine/ui/RectMask.h"
@@ -29,8 +30,8 @@ void XIllustrationPanel::RegisterTemplate() {
 }
 
 GameObject* XIllustrationPanel::Build(GameObject* parent) {
-    constexpr float W = 576, H = 980;
-    XInfoFrame frame = XInfoFrame::Build(parent, "XIllustrationPanel", TITLE, {W, H}, 10);
+    constexpr float W = 576, H = 960;
+    XInfoFrame frame = XInfoFrame::Build(parent, "XIllustrationPanel", TITLE, {W, H});
     auto* view = frame.root->AddComponent<XIllustrationPanel>();
     view->m_CloseBtn = frame.closeBtn;
     view->m_Backdrop = frame.backdrop;

@@ -1,7 +1,19 @@
 #include "game/ui/illustration/XIllustrationPanelCtrl.h"
 
 #include "engine/ui/Button.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 #include "game/ui/widget/XToggleTab.h"
+
+namespace {
+const bool s_Tour = XScreenTour::Register(XUIDefine::IllustrationPanel, "collection",
+                                          [] { XScreenTour::Show(XUIDefine::IllustrationPanel); });
+const bool s_TourTeachers = XScreenTour::Register(XUIDefine::IllustrationPanel, "collection-teachers", [] {
+    XScreenTour::Show(XUIDefine::IllustrationPanel);
+    auto* ctrl = VLUIMananger::SP()->GetUICtrl<XIllustrationPanelCtrl>(XUIDefine::IllustrationPanel);
+    if (ctrl && ctrl->GetView() && ctrl->GetView()->Tabs().size() > 1) ctrl->GetView()->Tabs()[1]->SetIsOn(true);
+});
+} // namespace
 
 XIllustrationPanelCtrl::XIllustrationPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XIllustrationPanel::RegisterTemplate();
@@ -12,8 +24,6 @@ XIllustrationPanelCtrl::XIllustrationPanelCtrl(const VLUIVo& vo) : VLUICtrlTempl
 
 void XIllustrationPanelCtrl::created() {
     XIllustrationPanel* view = GetView();
-    view->CloseBtn()->AddListener([this] { clickCloseUI(); });
-    view->Backdrop()->AddListener([this] { clickCloseUI(); });
     const size_t n = std::min(view->Tabs().size(), std::min(view->TabViews().size(), m_TabCtrl.size()));
     for (size_t i = 0; i < n; ++i) {
         m_TabCtrl[i]->Init(view->TabViews()[i]);

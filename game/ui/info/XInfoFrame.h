@@ -1,11 +1,12 @@
-// The frame shared by the teacher screens' panels (backdrop that closes, panel with title bar and
-// close button, the open pop) until they move to the common panel builders. Everything it builds
-// belongs to the parent it is given; main thread only.
+// The frame of the teacher screens' panels, on the house panel builder: the panel's close
+// control and backdrop ask the view on the root to close, so the controllers need not bind them.
+// Everything it builds belongs to the parent it is given; main thread only.
 #pragma once
 
 #include <string>
 
 #include "engine/math/Math.h"
+#include "game/ui/main/XUIStylePanel.h"
 
 namespace eng {
 class Button;
@@ -14,13 +15,14 @@ class GameObject;
 
 struct XInfoFrame {
     eng::GameObject* root = nullptr;
-    eng::GameObject* panel = nullptr; // the body: children are placed from its top
+    eng::GameObject* panel = nullptr; // children are placed from its top
     eng::Button* closeBtn = nullptr;
     eng::Button* backdrop = nullptr;
 
-    // A full-screen root named name, with a panel of the given size, its centre lifted by lift.
-    static XInfoFrame Build(eng::GameObject* parent, const std::string& name, const std::string& title, eng::Vec2 size,
-                            float lift = 40.0f);
-    // Whether a button can be pressed; one that cannot is drawn grey, as the house style asks.
-    static void SetPressable(eng::Button* button, bool on);
+    // A full-screen root named name with a panel of the given size.
+    static XInfoFrame Build(eng::GameObject* parent, const std::string& name, const std::string& title, eng::Vec2 size);
+    // The house look of a button that can or cannot be pressed; why replaces its cost line while
+    // it cannot, and cost is written back once it can.
+    static void SetPressable(const XUIStylePanel::ActionButton& button, bool on, const std::string& why = "",
+                             const std::string& cost = "");
 };

@@ -13,6 +13,7 @@
 #include "game/ui/main/XUIStyle.h"
 #include "game/ui/widget/XUIIcon.h"
 #include "game/userdata/XMainPo.h"
+#include "game/userdata/rule/XRuleBase.h"
 #include "game/userdata/rule/XRuleButtons.h"
 
 using eng::Color;
@@ -88,8 +89,9 @@ GameObject* XTeacbookInfoPanel::Build(GameObject* parent) {
     view->m_UPaperTxt = XUIStyle::AddLabel(XUIStyle::Node(costs, "UPaperTxt", {0, 0.5f}, {100, 40}, {404, 0}), "x0", 24,
                                            XUIStyle::BODY, TextAnchor::MiddleLeft, true);
     // Inside the next-version area: at the last version there is nothing to press.
-    view->m_UpgradeBtn =
-        XUIStyle::TextButton(view->m_MiddleLayout, "UpgradeBtn", "升级", {0.5f, 0}, {240, 80}, {0, 36});
+    view->m_Upgrade = XUIStylePanel::Action(view->m_MiddleLayout, "UpgradeBtn", "升级", XUIStylePanel::Kind::Primary,
+                                            {0.5f, 0}, {240, 80}, {0, 36});
+    view->m_UpgradeBtn = view->m_Upgrade.button;
     view->m_MaxLevel = XUIStyle::Node(panel, "MaxLevel", {0.5f, 0}, {400, 60}, {0, 56});
     XUIStyle::AddLabel(view->m_MaxLevel, MAX_LEVEL, 28, XUIStyle::PRESTIGE, TextAnchor::MiddleCenter, true);
     return frame.root;
@@ -143,6 +145,13 @@ void XTeacbookInfoPanel::UpdateLevelInfo() {
 }
 
 void XTeacbookInfoPanel::CheckUpgradeBtn() {
-    if (const XTeacbookUpgradeVo* next = Next())
-        XInfoFrame::SetPressable(m_UpgradeBtn, XRuleTeacbookInfoButton::Execute(*next));
+    const XTeacbookUpgradeVo* next = Next();
+    if (!next) return;
+    XInfoFrame::SetPressable(m_Upgrade, XRuleTeacbookInfoButton::Execute(*next));
+    // What is missing shows in the warning colour.
+    constexpr eng::Color WARNING = XUIStylePanel::WARNING;
+    m_UPrestigeTxt->Style().color = XRuleBase::SufficientPrestige(next->UpPrestige()) ? XUIStyle::PRESTIGE : WARNING;
+    m_UGoldTxt->Style().color = XRuleBase::SufficientGold(next->UpGold()) ? XUIStyle::GOLD_OUTLINE : WARNING;
+    m_UPaperTxt->Style().color =
+        XRuleBase::SufficientMaterial(next->UpFragmentID(), next->UpFragmentNum()) ? XUIStyle::BODY : WARNING;
 }

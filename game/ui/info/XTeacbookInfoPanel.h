@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/ui/VLUIBaseView.h"
+#include "game/ui/main/XUIStylePanel.h"
 
 namespace eng {
 class Button;
@@ -72,6 +73,7 @@ private:
     eng::Text* m_UPaperTxt = nullptr;
     eng::Image* m_UPaper = nullptr;
     eng::Button* m_UpgradeBtn = nullptr;
+    XUIStylePanel::ActionButton m_Upgrade;
     eng::GameObject* m_MaxLevel = nullptr;
     eng::Button* m_CloseBtn = nullptr;
     eng::Button* m_Backdrop = nullptr;

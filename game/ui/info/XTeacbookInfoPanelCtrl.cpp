@@ -3,12 +3,22 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/config/XTeacbookVo.h"
+#include "game/config/XTeacbookVoCfgMgr.h"
 #include "game/event/XEventManager.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
+#include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainPo.h"
 
 namespace {
 using Handler = XEventManager::XEventHandler;
-}
+const bool s_Tour = XScreenTour::Register(XUIDefine::TeacbookInfoPanel, "textbook-info", [] {
+    XMainUD* ud = XMainDataMgr::MainUD();
+    auto po = ud ? ud->GetTeacbookPo(8001) : nullptr;
+    if (const XTeacbookVo* vo = XTeacbookVoCfgMgr::SP()->GetConfig(8001); vo && po)
+        XScreenTour::Show(XUIDefine::TeacbookInfoPanel, vo, po);
+});
+} // namespace
 
 XTeacbookInfoPanelCtrl::XTeacbookInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XTeacbookInfoPanel::RegisterTemplate();
@@ -20,8 +30,6 @@ XTeacbookInfoPanelCtrl::~XTeacbookInfoPanelCtrl() {
 
 void XTeacbookInfoPanelCtrl::created() {
     XTeacbookInfoPanel* view = GetView();
-    view->CloseBtn()->AddListener([this] { clickCloseUI(); });
-    view->Backdrop()->AddListener([this] { clickCloseUI(); });
     view->UpgradeBtn()->AddListener([this] {
         if (m_Vo.TeacbookVo) XEventManager::SendEvent(XEvent::UD_TeacbookUpgrade, VLArgs::Of(m_Vo.TeacbookVo->ID()));
     });

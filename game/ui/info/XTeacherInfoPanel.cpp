@@ -25,20 +25,11 @@ using eng::Vec2;
 
 namespace {
 
-constexpr Color WARNING = Color::Hex(0xD9534F);
+constexpr Color WARNING = XUIStylePanel::WARNING;
 
 eng::Text* Label(GameObject* parent, const char* name, Vec2 pos, Vec2 size, const std::string& text, float px,
                  Color color = XUIStyle::BODY, TextAnchor align = TextAnchor::MiddleLeft, bool bold = false) {
     return XUIStyle::AddLabel(XUIStyle::Node(parent, name, {0, 1}, size, pos), text, px, color, align, bold);
-}
-
-// A caption over a cost line inside a button.
-eng::Text* ButtonWithCost(eng::Button* button) {
-    GameObject* go = button->GetGameObject();
-    if (auto* caption = go->GetComponentInChildren<eng::Text>())
-        caption->GetGameObject()->GetComponent<eng::RectTransform>()->Stretch({0, 28}, {0, 0});
-    return XUIStyle::AddLabel(XUIStyle::Node(go, "Cost", {0.5f, 0}, {200, 32}, {0, 6}), "", 22, Color::White(),
-                              TextAnchor::MiddleCenter, false, 1.5f, XUIStyle::PRIMARY_DARK);
 }
 
 } // namespace
@@ -120,10 +111,13 @@ GameObject* XTeacherInfoPanel::Build(GameObject* parent) {
                                              "0/0", 26, XUIStyle::BODY, TextAnchor::MiddleLeft, true);
 
     view->m_BtnBox = XUIStyle::Node(panel, "BtnBox", {0.5f, 0}, {W - 48, 96}, {0, 36});
-    view->m_RewardBtn = XUIStyle::TextButton(view->m_BtnBox, "RewardBtn", "奖励", {0.5f, 0.5f}, {220, 92}, {-122, 0});
-    view->m_RewardCostTxt = ButtonWithCost(view->m_RewardBtn);
-    view->m_UpgradeBtn = XUIStyle::TextButton(view->m_BtnBox, "UpgradeBtn", "升星", {0.5f, 0.5f}, {220, 92}, {122, 0});
-    ButtonWithCost(view->m_UpgradeBtn)->SetText("消耗碎片");
+    using Kind = XUIStylePanel::Kind;
+    view->m_Reward = XUIStylePanel::Action(view->m_BtnBox, "RewardBtn", "奖励", Kind::Primary, {0.5f, 0.5f}, {220, 92},
+                                           {-122, 0}, "🪙", "0");
+    view->m_Upgrade = XUIStylePanel::Action(view->m_BtnBox, "UpgradeBtn", "升星", Kind::Primary, {0.5f, 0.5f},
+                                            {220, 92}, {122, 0}, "🧩", UPGRADE_COST);
+    view->m_RewardBtn = view->m_Reward.button;
+    view->m_UpgradeBtn = view->m_Upgrade.button;
     return frame.root;
 }
 
@@ -173,8 +167,10 @@ void XTeacherInfoPanel::CheckRewardBtn() {
     // The reward's only prize is one of the teacher's tokens; once all are won the bonus would be
     // paid for nothing, so the button stays off.
     const bool prize = HasTokenToWin(*m_Vo->TeacherVo);
-    m_RewardCostTxt->SetText(prize ? "🪙 " + VLUtility::MoneyToString(m_Vo->TeacherVo->Bonus()) : ALL_TOKENS);
-    XInfoFrame::SetPressable(m_RewardBtn, prize && XRuleTeacherInfoRewardButton::Execute(*m_Vo->TeacherVo));
+    const std::string bonus = VLUtility::MoneyToString(m_Vo->TeacherVo->Bonus());
+    const bool gold = XRuleTeacherInfoRewardButton::Execute(*m_Vo->TeacherVo);
+    XInfoFrame::SetPressable(m_Reward, prize && gold, prize ? "" : ALL_TOKENS, bonus);
+    if (prize) XUIStylePanel::SetCost(m_Reward, bonus, gold);
 }
 
 bool XTeacherInfoPanel::HasTokenToWin(const XTeacherVo& teacher) {
@@ -187,7 +183,7 @@ void XTeacherInfoPanel::CheckUpgradeBtn() {
     if (!m_Vo || !m_Vo->TeacherVo) return;
     const auto& upgrades = m_Vo->TeacherVo->Upgrade();
     if (m_Vo->Level < 0 || static_cast<size_t>(m_Vo->Level) >= upgrades.size()) return;
-    XInfoFrame::SetPressable(m_UpgradeBtn, XRuleTeacherInfoUpgradeButton::Execute(*m_Vo->TeacherVo));
+    XInfoFrame::SetPressable(m_Upgrade, XRuleTeacherInfoUpgradeButton::Execute(*m_Vo->TeacherVo), "", UPGRADE_COST);
     // What is missing shows in the warning colour.
     const auto& u = upgrades[static_cast<size_t>(m_Vo->Level)];
     m_GoldTxt->Style().color = XRuleBase::SufficientGold(u.Gold()) ? XUIStyle::GOLD_OUTLINE : WARNING;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/ui/VLUIBaseView.h"
+#include "game/ui/main/XUIStylePanel.h"
 
 namespace eng {
 class Button;
@@ -30,6 +31,7 @@ public:
     static constexpr const char* NONE = "无";
     static constexpr const char* LOCKED_HINT = "招聘后解锁这位老师";
     static constexpr const char* ALL_TOKENS = "信物已集齐";
+    static constexpr const char* UPGRADE_COST = "消耗碎片";
     static constexpr int MAX_STARS = 5;
     static constexpr int MAX_TOKENS = 4;
 
@@ -92,7 +94,8 @@ private:
     eng::Text* m_FragmentTxt = nullptr;
     eng::GameObject* m_BtnBox = nullptr;
     eng::Button* m_RewardBtn = nullptr;
-    eng::Text* m_RewardCostTxt = nullptr;
+    XUIStylePanel::ActionButton m_Reward;
+    XUIStylePanel::ActionButton m_Upgrade;
     eng::Button* m_UpgradeBtn = nullptr;
     eng::GameObject* m_LockedHint = nullptr;
     eng::Button* m_CloseBtn = nullptr;

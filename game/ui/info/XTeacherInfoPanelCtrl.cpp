@@ -4,12 +4,25 @@
 #include "engine/ui/Button.h"
 #include "game/config/XTeacherVo.h"
 #include "game/event/XEventManager.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 #include "game/ui/info/XTeahcerInfoPanelVo.h"
 #include "game/userdata/XMainDataMgr.h"
 
 namespace {
 using Handler = XEventManager::XEventHandler;
+
+void TourShow(int32_t teacherId) {
+    auto vo = XTeahcerInfoPanelVo::Create(teacherId);
+    if (!vo) return;
+    XMainUD* ud = XMainDataMgr::MainUD();
+    vo->Own = ud && ud->HasTeacher(teacherId);
+    XScreenTour::Show(XUIDefine::TeacherInfoPanel, vo);
 }
+const bool s_Tour = XScreenTour::Register(XUIDefine::TeacherInfoPanel, "teacher-info", [] { TourShow(20001); });
+const bool s_TourLocked =
+    XScreenTour::Register(XUIDefine::TeacherInfoPanel, "teacher-info-locked", [] { TourShow(20015); });
+} // namespace
 
 XTeacherInfoPanelCtrl::XTeacherInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XTeacherInfoPanel::RegisterTemplate();
@@ -21,8 +34,6 @@ XTeacherInfoPanelCtrl::~XTeacherInfoPanelCtrl() {
 
 void XTeacherInfoPanelCtrl::created() {
     XTeacherInfoPanel* view = GetView();
-    view->CloseBtn()->AddListener([this] { clickCloseUI(); });
-    view->Backdrop()->AddListener([this] { clickCloseUI(); });
     view->RewardBtn()->AddListener([this] {
         if (m_Vo && m_Vo->TeacherVo)
             XEventManager::SendEvent(XEvent::UD_TeacherReward, VLArgs::Of(m_Vo->TeacherVo->ID()));

@@ -1,5 +1,6 @@
 #include "game/ui/main/XGameUICtrl.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/event/VLEventManager.h"
@@ -32,6 +33,7 @@ XGameUICtrl::~XGameUICtrl() {
 
 void XGameUICtrl::OpenScreen(int32_t uiid) {
     if (!VLUIMananger::SP()->GetUICtrl(uiid)) {
+        eng::Log::Warn("screen {} is not built: {}", uiid, COMING_SOON);
         XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(COMING_SOON));
         return;
     }

@@ -1,10 +1,13 @@
 #include "game/ui/recruitment/XRecruitmentCard.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -99,7 +102,7 @@ void XRecruitmentCard::SetData(const XRecruitmentCardVo& vo) {
     m_FaceUp = false;
     m_Glow->GetGameObject()->SetActive(false);
     m_TextBg->SetActive(false);
-    m_Txt->SetText(HIDDEN_TEXT);
+    SetName(HIDDEN_TEXT);
     m_Txt->Style().bold = true;
     m_Img->GetGameObject()->SetActive(true);
     XUIIcon::Set(m_Img, vo.atlasID(), vo.iconUrl(), Color::Black());
@@ -158,6 +161,17 @@ void XRecruitmentCard::ImmediateShow(const XRecruitmentCardVo& vo) {
     ShowFace();
 }
 
+void XRecruitmentCard::SetName(const std::string& name) {
+    // One line, smaller for long names, so that a fragment name never breaks inside its count.
+    // Sized from the text alone: measuring the laid-out card would lay the canvas out mid-frame.
+    m_Txt->SetText(name);
+    eng::TextStyle& style = m_Txt->Style();
+    style.wrap = false;
+    const float wanted = eng::TextRenderer::Measure(name, eng::TextStyle{22.0f}).x;
+    const float room = SIZE.x - 28.0f;
+    style.fontSize = wanted > room ? std::max(14.0f, 22.0f * room / wanted) : 22.0f;
+}
+
 void XRecruitmentCard::SetLevel(int32_t level) {
     const size_t look = level == 1 ? 1 : level == 2 ? 2 : 0;
     m_CardBg->sprite = m_CardBgs[look];
@@ -170,7 +184,7 @@ void XRecruitmentCard::ShowFace() {
     m_FaceUp = true;
     m_Glow->GetGameObject()->SetActive(true);
     m_TextBg->SetActive(true);
-    m_Txt->SetText(vo.name());
+    SetName(vo.name());
     m_Txt->Style().bold = false;
     switch (vo.type()) {
     case XRecruitmentCardEnum::Material:

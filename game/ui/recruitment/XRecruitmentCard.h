@@ -57,6 +57,7 @@ private:
     static eng::GameObject* Build(eng::GameObject* parent);
     static eng::GameObject* BuildEffect(eng::GameObject* parent);
     void SetLevel(int32_t level);
+    void SetName(const std::string& name);
     void ShowFace();
 
     std::string m_CardEffect = EFFECT_TEMPLATE;

@@ -12,6 +12,7 @@
 #include "framework/ui/widget/VLEventTriggerListener.h"
 #include "game/room/furniture/XAnimatorEvent.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/main/XUIStylePanel.h"
 #include "game/ui/recruitment/XRecruitmentCard.h"
 
 using eng::Color;
@@ -22,23 +23,6 @@ namespace {
 
 // Five places: three above, two below, all inside 640 wide with the side margins.
 constexpr Vec2 MULTI_PLACES[XRecruitmentDrawCard::MULTI] = {{-196, 170}, {0, 170}, {196, 170}, {-98, -100}, {98, -100}};
-
-eng::Button* VideoButton(GameObject* parent, const char* name, const std::string& caption, Vec2 pos) {
-    static const auto face = [] {
-        auto s = eng::Sprite::MakeShape("UIVideo", eng::SpriteShape::RoundRect, {96, 64}, Color::Hex(0x9B59B6), 12,
-                                        Color::Hex(0x6C3483), 3);
-        s->slice = {16, 16, 16, 16};
-        return s;
-    }();
-    eng::Button* button = XUIStyle::TextButton(parent, name, "", {0.5f, 0}, {220, 80}, pos);
-    button->GetGameObject()->GetComponent<eng::Image>()->sprite = face;
-    auto* label = button->GetGameObject()->GetComponentInChildren<eng::Text>();
-    if (label) {
-        label->SetText("▶ " + caption);
-        label->Style().outlineColor = Color::Hex(0x6C3483);
-    }
-    return button;
-}
 
 } // namespace
 
@@ -52,7 +36,8 @@ GameObject* XRecruitmentDrawCard::Build(GameObject* parent) {
     auto* view = root->AddComponent<XRecruitmentDrawCard>();
     view->m_ItemTemplate = XRecruitmentCard::TEMPLATE;
     // The stage keeps every tap off the room while the cards are dealt.
-    root->AddComponent<eng::Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.82f);
+    // A plain colour, not a shape sprite: its pointer hits must not depend on it having been drawn.
+    root->AddComponent<eng::Image>()->color = Color(0.05f, 0.03f, 0.1f, 0.86f);
 
     auto* rays = XUIStyle::Node(root, "Rays", {0.5f, 0.5f}, {620, 620}, {0, 60});
     auto* rayImg = XUIStyle::AddImage(
@@ -93,8 +78,12 @@ GameObject* XRecruitmentDrawCard::Build(GameObject* parent) {
 
     view->m_CardRoot = XUIStyle::Fill(root, "Cards");
 
-    view->m_RepeatBtn = VideoButton(root, "RepeatBtn", REPEAT, {-122, 56});
-    view->m_ConfirmBtn = XUIStyle::TextButton(root, "ConfirmBtn", CONFIRM, {0.5f, 0}, {220, 80}, {122, 56});
+    view->m_RepeatBtn =
+        XUIStylePanel::Action(root, "RepeatBtn", REPEAT, XUIStylePanel::Kind::Video, {0.5f, 0}, {220, 80}, {-122, 56})
+            .button;
+    view->m_ConfirmBtn = XUIStylePanel::Action(root, "ConfirmBtn", CONFIRM, XUIStylePanel::Kind::Primary, {0.5f, 0},
+                                               {220, 80}, {122, 56})
+                             .button;
 
     auto* touch = XUIStyle::Fill(root, "TouchLayer");
     touch->AddComponent<eng::Image>()->color = Color::Clear();

@@ -8,15 +8,37 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/widget/VLEventTriggerListener.h"
+#include "game/ads/AdsUtils.h"
 #include "game/event/XEventManager.h"
 #include "game/room/furniture/XAnimatorEvent.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 #include "game/ui/recruitment/XRecruitmentCard.h"
 #include "game/userdata/rule/XTeacherLotteryConfirmMSG.h"
 
 namespace {
 
 using Handler = XEventManager::XEventHandler;
-constexpr const char* NO_VIDEO = "视频广告未填充!";
+
+// The tour shows the screen's own answers (no draw is made): five cards dealt to the choice, then
+// a confirmation of every reward kind turned over.
+const bool s_TourDeal = XScreenTour::Register(
+    XUIDefine::RecruitmentDrawCard, "card-draw",
+    [] {
+        XEventManager::SendEvent(
+            XEvent::CB_TeacherLottery,
+            VLArgs::Of(std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{20001, 20010, 20014, 20005, 20009}),
+                       false));
+    },
+    {}, 4.0f);
+const bool s_TourReveal = XScreenTour::Register(
+    XUIDefine::RecruitmentDrawCard, "card-draw-revealed",
+    [] {
+        auto msgs = std::make_shared<std::vector<XTeacherLotteryConfirmMSG>>(std::vector<XTeacherLotteryConfirmMSG>{
+            {20001, 0, 0, 0}, {20010, 1, 2, 0}, {20014, 0, 0, 0}, {20005, 2, 2, 9003}, {20009, 1, 2, 0}});
+        XEventManager::SendEvent(XEvent::CB_TeacherLotteryConfirm, VLArgs::Of(msgs));
+    },
+    {}, 8.0f);
 
 XRecruitmentDrawCardCtrl::VideoRequest& VideoHook() {
     static XRecruitmentDrawCardCtrl::VideoRequest hook;
@@ -28,8 +50,7 @@ void RequestVideo(const std::string& name, std::function<void(bool)> done) {
         VideoHook()(name, std::move(done));
         return;
     }
-    // No video service on this build: the choice stays open, as after a declined video.
-    XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(std::string(NO_VIDEO)));
+    AdsUtils::SP()->ShowRewardedVideo(name, std::move(done));
 }
 
 } // namespace

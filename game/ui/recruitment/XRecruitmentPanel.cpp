@@ -41,22 +41,17 @@ GameObject* XRecruitmentPanel::Build(GameObject* parent) {
     XUIStyle::AddIcon(count, "📄", 56, {0, 0.5f}, {40, 0});
     view->m_CountTxt = XUIStyle::AddLabel(XUIStyle::Node(count, "Count", {0, 0.5f}, {260, 60}, {110, 0}), "证书: 0", 30,
                                           XUIStyle::BODY, eng::TextAnchor::MiddleLeft, true);
-    view->m_CertificateBtn =
-        XUIStyle::TextButton(count, "CertificateBtn", CERTIFICATE, {1, 0.5f}, {170, 64}, {-8, 0}, 26);
+    view->m_CertificateBtn = XUIStylePanel::Action(count, "CertificateBtn", CERTIFICATE, XUIStylePanel::Kind::Secondary,
+                                                   {1, 0.5f}, {170, 64}, {-8, 0})
+                                 .button;
 
-    view->m_SingleBtn = XUIStyle::TextButton(panel, "SingleBtn", SINGLE, {0.5f, 0}, {220, 96}, {-122, 40});
-    view->m_FiveBtn = XUIStyle::TextButton(panel, "FiveBtn", FIVE, {0.5f, 0}, {220, 96}, {122, 40});
-    // The price under each caption.
-    for (auto [button, price] : {std::pair{view->m_SingleBtn, "📄 x1"}, std::pair{view->m_FiveBtn, "📄 x5"}}) {
-        auto* go = button->GetGameObject();
-        if (auto* caption = go->GetComponentInChildren<eng::Text>()) {
-            auto* rect = caption->GetGameObject()->GetComponent<eng::RectTransform>();
-            rect->Stretch({0, 30}, {0, 0});
-        }
-        auto* cost = XUIStyle::Node(go, "Cost", {0.5f, 0}, {200, 34}, {0, 6});
-        XUIStyle::AddLabel(cost, price, 22, Color::White(), eng::TextAnchor::MiddleCenter, false, 1.5f,
-                           XUIStyle::PRIMARY_DARK);
-    }
+    using Kind = XUIStylePanel::Kind;
+    view->m_Single =
+        XUIStylePanel::Action(panel, "SingleBtn", SINGLE, Kind::Primary, {0.5f, 0}, {220, 96}, {-122, 40}, "📄", "x1");
+    view->m_Five =
+        XUIStylePanel::Action(panel, "FiveBtn", FIVE, Kind::Primary, {0.5f, 0}, {220, 96}, {122, 40}, "📄", "x5");
+    view->m_SingleBtn = view->m_Single.button;
+    view->m_FiveBtn = view->m_Five.button;
     return root;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/ui/VLUIBaseView.h"
+#include "game/ui/main/XUIStylePanel.h"
 
 namespace eng {
 class Button;
@@ -28,6 +29,8 @@ public:
     eng::Button* CloseBtn() const { return m_CloseBtn; }
     eng::GameObject* Backdrop() const { return m_Backdrop; }
     eng::Text* CountTxt() const { return m_CountTxt; }
+    const XUIStylePanel::ActionButton& SingleAction() const { return m_Single; }
+    const XUIStylePanel::ActionButton& FiveAction() const { return m_Five; }
 
     void Show() override;
 
@@ -41,4 +44,6 @@ private:
     eng::GameObject* m_Backdrop = nullptr;
     eng::GameObject* m_Panel = nullptr;
     eng::Text* m_CountTxt = nullptr;
+    XUIStylePanel::ActionButton m_Single;
+    XUIStylePanel::ActionButton m_Five;
 };

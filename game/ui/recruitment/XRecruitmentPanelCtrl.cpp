@@ -5,13 +5,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/event/XEventManager.h"
+#include "game/tour/XScreenTour.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/info/XInfoFrame.h"
 #include "game/userdata/rule/XMaterialMgr.h"
 
 namespace {
 using Handler = XEventManager::XEventHandler;
-}
+const bool s_Tour = XScreenTour::Register(XUIDefine::RecruitmentPanel, "recruitment",
+                                          [] { XScreenTour::Show(XUIDefine::RecruitmentPanel); });
+} // namespace
 
 XRecruitmentPanelCtrl::XRecruitmentPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XRecruitmentPanel::RegisterTemplate();
@@ -28,8 +31,6 @@ void XRecruitmentPanelCtrl::created() {
     view->FiveBtn()->AddListener([this] { Draw(5); });
     view->CertificateBtn()->AddListener(
         [] { VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(XUIDefine::CertificatePanel)); });
-    view->CloseBtn()->AddListener([this] { clickCloseUI(); });
-    view->Backdrop()->GetComponent<eng::Button>()->AddListener([this] { clickCloseUI(); });
 }
 
 void XRecruitmentPanelCtrl::showed() {
@@ -47,8 +48,8 @@ void XRecruitmentPanelCtrl::UpdateButtons() {
     XRecruitmentPanel* view = GetView();
     if (!view) return;
     const int32_t n = XMaterialMgr::CertificateNum();
-    XInfoFrame::SetPressable(view->SingleBtn(), n > 0);
-    XInfoFrame::SetPressable(view->FiveBtn(), n > 4);
+    XInfoFrame::SetPressable(view->SingleAction(), n > 0, "证书不足", "x1");
+    XInfoFrame::SetPressable(view->FiveAction(), n > 4, "证书不足", "x5");
     view->CountTxt()->SetText("证书: " + std::to_string(n));
 }
 

@@ -1,7 +1,11 @@
 #include "game/ui/small/XCertificatePanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include <algorithm>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -15,7 +19,9 @@
 namespace {
 using Handler = XEventManager::XEventHandler;
 
-std::string Count(int n, int total) { return "(" + std::to_string(n) + "/" + std::to_string(total) + ")"; }
+std::string Count(int n, int total) { return fmt::format("({}/{})", n, total); }
+const bool s_Tour = XScreenTour::Register(XUIDefine::CertificatePanel, "certificate-shop",
+                                          [] { XScreenTour::Show(XUIDefine::CertificatePanel); });
 } // namespace
 
 XCertificatePanelCtrl::XCertificatePanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {

@@ -1,4 +1,7 @@
 #include "game/ui/small/XCupPanelCtrl.h"
+#include "framework/ui/VLUIMananger.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include "game/config/XSchoolLevelVoCfgMgr.h"
 #include "game/event/XEventManager.h"
@@ -6,7 +9,15 @@
 
 namespace {
 using Handler = XEventManager::XEventHandler;
-}
+// The celebration of the demo school's level, taken once its box has come up.
+const bool s_Tour = XScreenTour::Register(
+    XUIDefine::CupPanel, "cup", [] { XScreenTour::Show(XUIDefine::CupPanel); },
+    [] {
+        if (auto* cup = VLUIMananger::SP()->GetUICtrl<XCupPanelCtrl>(XUIDefine::CupPanel))
+            if (cup->GetView()) cup->GetView()->CloseView();
+    },
+    XCupPanel::FADE_TIME + XCupPanel::GROW_TIME + 0.4f);
+} // namespace
 
 XCupPanelCtrl::XCupPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XCupPanel::RegisterTemplate();

@@ -1,9 +1,16 @@
 #include "game/ui/small/XHelperPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include <exception>
 
 #include "engine/core/Log.h"
 #include "game/config/XHelperVoCfgMgr.h"
+
+namespace {
+const bool s_Tour = XScreenTour::Register(XUIDefine::HelperPanel, "help",
+                                          [] { XScreenTour::Show(XUIDefine::HelperPanel, int32_t(1)); });
+} // namespace
 
 XHelperPanelCtrl::XHelperPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XHelperPanel::RegisterTemplate(); }
 

@@ -1,9 +1,19 @@
 #include "game/ui/small/XMaterialInfoPanelCtrl.h"
+#include "game/config/XMaterialVoCfgMgr.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/config/XMaterialVo.h"
 #include "game/ui/small/XSmallPanelKit.h"
+
+namespace {
+const bool s_Tour = XScreenTour::Register(XUIDefine::MaterialInfoPanel, "material-info", [] {
+    const auto& materials = XMaterialVoCfgMgr::SP()->ItemTable();
+    if (!materials.empty()) XScreenTour::Show(XUIDefine::MaterialInfoPanel, materials.begin()->second);
+});
+} // namespace
 
 XMaterialInfoPanelCtrl::XMaterialInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XMaterialInfoPanel::RegisterTemplate();

@@ -1,4 +1,6 @@
 #include "game/ui/small/XMaterialPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,9 @@ const XMaterialVo* MaterialRow(int32_t id) {
     if (!vo) eng::Log::Error("[ERROR] material list: material {} is not in the material table", id);
     return vo;
 }
+
+const bool s_Tour =
+    XScreenTour::Register(XUIDefine::MaterialPanel, "materials", [] { XScreenTour::Show(XUIDefine::MaterialPanel); });
 } // namespace
 
 XMaterialPanelCtrl::XMaterialPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XMaterialPanel::RegisterTemplate(); }

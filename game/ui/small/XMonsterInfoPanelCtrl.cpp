@@ -1,4 +1,7 @@
 #include "game/ui/small/XMonsterInfoPanelCtrl.h"
+#include "game/config/XMonsterVoCfgMgr.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include <string>
 
@@ -13,6 +16,23 @@
 #include "game/ui/small/XMonsterInfoPanelVo.h"
 #include "game/ui/small/XSmallPanelKit.h"
 #include "game/ui/small/XTokenBox.h"
+#include "game/userdata/XMainDataMgr.h"
+
+namespace {
+// A monster the demo player has met (else the first of the table, locked).
+const bool s_Tour = XScreenTour::Register(XUIDefine::MonsterInfoPanel, "monster-info", [] {
+    int32_t id = 0;
+    if (XMainUD* ud = XMainDataMgr::MainUD())
+        for (const auto& [key, po] : ud->Monsters())
+            if (po && XMonsterVoCfgMgr::SP()->GetConfig(po->MonsterID())) {
+                id = po->MonsterID();
+                break;
+            }
+    const auto& monsters = XMonsterVoCfgMgr::SP()->ItemTable();
+    if (id == 0 && !monsters.empty()) id = monsters.begin()->first;
+    if (id != 0) XScreenTour::Show(XUIDefine::MonsterInfoPanel, XMonsterInfoPanelVo::Create(id));
+});
+} // namespace
 
 XMonsterInfoPanelCtrl::XMonsterInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XMonsterInfoPanel::RegisterTemplate();

@@ -1,5 +1,6 @@
 #include "game/ui/small/XOfflineIncomePanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/utility/VLUtility.h"
 #include "game/ui/main/XUIStyle.h"
@@ -73,6 +75,7 @@ void XOfflineIncomePanel::SetSummary(const XOfflineSummary& s) {
         line->GetComponent<eng::RectTransform>()->anchoredPosition = {0, -48.0f * static_cast<float>(shown)};
         ++shown;
     }
+    m_SummaryShown = shown;
 }
 
 void XOfflineIncomePanel::LayoutTokens() {
@@ -87,7 +90,26 @@ void XOfflineIncomePanel::LayoutTokens() {
         r->Place({0, 1}, {XOfflineIncomeItem::SIZE, XOfflineIncomeItem::SIZE}, {x, -y}, {0, 1});
     }
     const size_t rows = (children.size() + TOKENS_PER_ROW - 1) / TOKENS_PER_ROW;
+    const float listHeight = std::min(MAX_LIST_HEIGHT, 24 + cell * static_cast<float>(rows));
     content->Place({0.5f, 1}, {content->RectSize().x, 24 + cell * static_cast<float>(rows)}, {0, 0}, {0.5f, 1});
-    const float height = children.empty() ? 96 + 48.0f * SUMMARY_LINES + 24 + 80 + 32 : FULL_HEIGHT;
+
+    // The sections stack from the top: the summary's shown lines, then the tokens, then the button.
+    float y = 96;
+    if (m_Summary->IsActiveSelf()) y += 48.0f * static_cast<float>(m_SummaryShown) + 8;
+    if (!children.empty()) {
+        m_TokenTitle->GetTransform()
+            ->GetParent()
+            ->GetGameObject()
+            ->GetComponent<eng::RectTransform>()
+            ->anchoredPosition = {0, -y};
+        m_ScrollView->GetComponent<eng::RectTransform>()->Place({0.5f, 1}, {528, listHeight}, {0, -(y + 44)},
+                                                                {0.5f, 1});
+        y += 44 + listHeight + 16;
+    }
+    const float height = y + 80 + 32 + 8;
     m_Panel->GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {WIDTH, height}, {0, LIFT});
+    // The frame's shadow has the panel's size; it follows.
+    for (eng::Transform* child : m_Panel->GetTransform()->Children())
+        if (child->GetGameObject()->GetName() == "Shadow")
+            child->GetGameObject()->GetComponent<eng::RectTransform>()->Place({0.5f, 0.5f}, {WIDTH, height}, {0, -6});
 }

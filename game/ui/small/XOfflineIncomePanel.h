@@ -21,7 +21,7 @@ public:
     static constexpr const char* TEMPLATE = "ui/50018";
     static constexpr int SUMMARY_LINES = 5;
     static constexpr int TOKENS_PER_ROW = 4;
-    static constexpr float WIDTH = 576, FULL_HEIGHT = 860, LIFT = 20;
+    static constexpr float WIDTH = 576, FULL_HEIGHT = 860, LIFT = 20, MAX_LIST_HEIGHT = 392;
 
     static void RegisterTemplate();
     static eng::GameObject* Build(eng::GameObject* parent);
@@ -40,4 +40,7 @@ public:
     eng::Text* m_TokenTitle = nullptr;
     eng::Button* m_ConfirmBtn = nullptr;
     eng::GameObject* m_Panel = nullptr;
+
+private:
+    int m_SummaryShown = 0;
 };

@@ -1,4 +1,7 @@
 #include "game/ui/small/XOfflineIncomePanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
+#include "game/userdata/XMainDataMgr.h"
 
 #include <memory>
 
@@ -6,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/config/XTokenVo.h"
+#include "game/config/XTokenVoCfgMgr.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/small/XOfflineIncomeItem.h"
 #include "game/ui/small/XSmallPanelKit.h"
@@ -15,6 +19,24 @@
 namespace {
 using Handler = XEventManager::XEventHandler;
 using TokenList = std::vector<std::shared_ptr<XTokenPo>>;
+// The offline result with the demo player's tokens (and the summary of the tour's own start-up,
+// when its settlement changed anything).
+const bool s_Tour = XScreenTour::Register(XUIDefine::OfflineIncomePanel, "offline-result", [] {
+    if (XMainUD* ud = XMainDataMgr::MainUD()) {
+        auto tokens = std::make_shared<TokenList>();
+        for (const auto& t : ud->Tokens())
+            if (tokens->size() < 6) tokens->push_back(t);
+        // A demo player without tokens still shows what the list looks like.
+        for (const auto& [id, vo] : XTokenVoCfgMgr::SP()->ItemTable()) {
+            if (tokens->size() >= 3) break;
+            auto record = std::make_shared<XTokenPo>();
+            record->SetTokenID(id);
+            tokens->push_back(record);
+        }
+        XEventManager::SendEvent(XEvent::OfflineIncomePanelData, VLArgs::Of(tokens));
+    }
+    XScreenTour::Show(XUIDefine::OfflineIncomePanel);
+});
 } // namespace
 
 XOfflineIncomePanelCtrl::XOfflineIncomePanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {

@@ -1,4 +1,6 @@
 #include "game/ui/small/XRewardPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,6 +15,12 @@
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/rule/XCalculateMonsterGold.h"
 #include "game/userdata/rule/XCalculationFormula.h"
+
+namespace {
+// The reward as the demo school has earned it since its last claim.
+const bool s_Tour =
+    XScreenTour::Register(XUIDefine::RewardPanel, "reward", [] { XScreenTour::Show(XUIDefine::RewardPanel); });
+} // namespace
 
 XRewardPanelCtrl::XRewardPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XRewardPanel::RegisterTemplate(); }
 

@@ -1,4 +1,6 @@
 #include "game/ui/small/XSchoolLevelPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include <string>
 
@@ -18,6 +20,8 @@ int32_t SchoolLevel() {
     XMainUD* ud = XMainDataMgr::MainUD();
     return ud ? ud->SchoolLevel() : 0;
 }
+const bool s_Tour = XScreenTour::Register(XUIDefine::SchoolLevelPanel, "school-levels",
+                                          [] { XScreenTour::Show(XUIDefine::SchoolLevelPanel); });
 } // namespace
 
 XSchoolLevelPanelCtrl::XSchoolLevelPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {

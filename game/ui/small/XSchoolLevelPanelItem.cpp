@@ -6,7 +6,7 @@
 #include "game/ui/main/XUIStyle.h"
 
 XSchoolLevelPanelItem* XSchoolLevelPanelItem::Create(eng::GameObject* parent) {
-    auto* row = XUIStyle::Node(parent, "Row", {0.5f, 1}, {500, HEIGHT});
+    auto* row = XUIStyle::Node(parent, "Row", {0.5f, 1}, {504, HEIGHT});
     auto* item = row->AddComponent<XSchoolLevelPanelItem>();
     XUIStyle::AddImage(XUIStyle::Fill(row, "Back"), XUIStyle::PillSprite())->raycastTarget = false;
     item->m_Cup =

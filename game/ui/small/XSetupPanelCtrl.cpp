@@ -1,4 +1,6 @@
 #include "game/ui/small/XSetupPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include <string>
 
@@ -6,8 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/GameSettings.h"
-#include "game/launch/XGameBoot.h"
+
 #include "game/userdata/XMainDataMgr.h"
+
+namespace {
+const bool s_Tour =
+    XScreenTour::Register(XUIDefine::SetupPanel, "settings", [] { XScreenTour::Show(XUIDefine::SetupPanel); });
+} // namespace
 
 XSetupPanelCtrl::XSetupPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XSetupPanel::RegisterTemplate(); }
 
@@ -19,7 +26,7 @@ void XSetupPanelCtrl::created() {
         eng::Platform::SetFullscreen(!eng::Platform::IsFullscreen());
         UpdateFullscreen();
     });
-    view->m_VersionTxt->SetText(std::string("版本 ") + XGameBoot::Version());
+    view->m_VersionTxt->SetText(std::string("版本 ") + MS_VERSION);
     view->m_DataDirTxt->SetText(GameSettings::DataDir());
 }
 

@@ -12,11 +12,13 @@
 #include "engine/ui/Text.h"
 #include "framework/assets/VLAssetsMananger.h"
 #include "framework/ui/VLUIBaseView.h"
+#include "game/ads/AdsUtils.h"
 #include "game/audio/XButtonAudio.h"
 #include "game/config/XAtlasManager.h"
 #include "game/config/XTokenVoCfgMgr.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/main/XUIStylePanel.h"
 #include "game/userdata/XMainPo.h"
 
 using eng::Color;
@@ -31,39 +33,20 @@ constexpr Color DISABLED = Color::Hex(0xB0B0B0);
 
 XSmallPanelKit::Frame XSmallPanelKit::BuildFrame(GameObject* root, VLUIBaseView* view, const std::string& title,
                                                  Vec2 size, bool closable, float lift) {
-    Frame f;
-    f.root = root;
-    // The backdrop is a sibling under the panel, so taps on the panel never reach it.
-    auto* backdrop = XUIStyle::Fill(root, "Backdrop");
-    backdrop->AddComponent<eng::Image>()->color = Color(0, 0, 0, 0.4f);
-    f.backdrop = backdrop->AddComponent<eng::Button>();
-
-    auto* panel = XUIStyle::Node(root, "Panel", {0.5f, 0.5f}, size, {0, lift});
-    // Stretched, so a panel that changes its height keeps its shadow.
-    auto* shadow = XUIStyle::Fill(panel, "Shadow");
-    shadow->GetComponent<eng::RectTransform>()->anchoredPosition = {0, -6};
-    XUIStyle::AddImage(shadow, XUIStyle::ShadowSprite())->raycastTarget = false;
-    XUIStyle::AddImage(XUIStyle::Fill(panel, "Background"), XUIStyle::PanelSprite());
-    auto* bar = XUIStyle::Node(panel, "Title", {0.5f, 1}, {size.x, 72});
-    XUIStyle::AddImage(bar, XUIStyle::TitleSprite());
-    XUIStyle::AddLabel(bar, title, 40, Color::White(), eng::TextAnchor::MiddleCenter, true, 2, Color::Hex(0x8A3F12));
-    f.panel = panel;
-    f.bodyTop = 72 + 24;
-
+    std::function<void()> onClose;
     if (closable) {
-        auto* close = XUIStyle::Node(panel, "CloseBtn", {1, 1}, {64, 64}, {16, 16});
-        auto* face = XUIStyle::AddImage(close, XUIStyle::CircleSprite(XUIStyle::PANEL_BORDER), eng::ImageType::Simple);
-        f.closeBtn = close->AddComponent<eng::Button>();
-        f.closeBtn->targetGraphic = face;
-        close->AddComponent<XButtonAudio>();
-        XUIStyle::AddLabel(close, "✕", 32, XUIStyle::PANEL_BORDER, eng::TextAnchor::MiddleCenter, true);
-        eng::Ref<VLUIBaseView> ref(view);
-        auto closeView = [ref] {
+        onClose = [ref = eng::Ref<VLUIBaseView>(view)] {
             if (ref) ref->CloseView();
         };
-        f.closeBtn->AddListener(closeView);
-        f.backdrop->AddListener(closeView);
     }
+    XUIStylePanel::Frame house = XUIStylePanel::PanelFrame(root, title, size.y, std::move(onClose), size.x);
+    house.panel->GetComponent<eng::RectTransform>()->anchoredPosition = {0, lift};
+    Frame f;
+    f.root = root;
+    f.panel = house.panel;
+    f.backdrop = house.backdrop->GetComponent<eng::Button>();
+    f.closeBtn = house.closeBtn;
+    f.bodyTop = XUIStylePanel::TITLE_H + XUIStylePanel::PAD;
     return f;
 }
 
@@ -99,11 +82,7 @@ eng::Text* XSmallPanelKit::BodyText(GameObject* panel, const std::string& name, 
 }
 
 void XSmallPanelKit::ShowRewardedVideo(const std::string& adsName, std::function<void(bool)> done) {
-    // No ad service is wired into this build yet: the player is told, and nothing is granted.
-    if (XEventManager::IsInitialised())
-        XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(std::string("暂无可播放的视频")));
-    (void)adsName;
-    if (done) done(false);
+    AdsUtils::SP()->ShowRewardedVideo(adsName, std::move(done));
 }
 
 eng::Button* XSmallPanelKit::VideoButton(GameObject* parent, const std::string& name, const std::string& caption,
@@ -129,33 +108,16 @@ void XSmallPanelKit::SetInteractable(eng::Button* button, bool on) {
 }
 
 XSmallPanelKit::Scroll XSmallPanelKit::ScrollView(GameObject* panel, const std::string& name, float y, Vec2 size) {
-    Scroll s;
-    auto* view = XUIStyle::Node(panel, name, {0.5f, 1}, size, {0, -y});
-    // A faint well behind the rows; it also takes the drags between them.
-    view->AddComponent<eng::Image>()->color = Color::Hex(0xF3E6C8, 0.6f);
-    view->AddComponent<eng::RectMask>();
-    auto* content = GameObject::Create("Content", view);
-    content->SetLayer(view->GetLayer());
-    eng::EnsureRect(content)->Place({0.5f, 1}, {size.x, 0}, {0, 0}, {0.5f, 1});
-    s.scroll = view->AddComponent<eng::ScrollRect>();
-    s.scroll->content = content->GetComponent<eng::RectTransform>();
-    s.scroll->horizontal = false;
-    s.content = content;
-    return s;
+    XUIStylePanel::List list = XUIStylePanel::ScrollList(panel, name, {0.5f, 1}, size, {0, -y});
+    // A faint well behind the rows shows where the list ends.
+    if (auto* well = list.scroll->GetGameObject()->GetComponent<eng::Image>()) well->color = Color::Hex(0xF3E6C8, 0.6f);
+    return {list.scroll, list.content};
 }
 
 void XSmallPanelKit::StackRows(GameObject* content, float rowHeight, float spacing) {
-    auto* rect = content->GetComponent<eng::RectTransform>();
-    const auto& children = content->GetTransform()->Children();
-    // Rows keep a margin of one spacing from the list's edges.
-    float y = spacing;
-    for (auto* child : children) {
-        auto* r = child->GetGameObject()->GetComponent<eng::RectTransform>();
-        if (!r) continue;
-        r->Place({0.5f, 1}, {rect->RectSize().x - 2 * spacing, rowHeight}, {0, -y}, {0.5f, 1});
-        y += rowHeight + spacing;
-    }
-    rect->Place({0.5f, 1}, {rect->RectSize().x, y}, rect->anchoredPosition, {0.5f, 1});
+    XUIStylePanel::List list;
+    list.content = content;
+    XUIStylePanel::LayoutRows(list, rowHeight, spacing);
 }
 
 std::shared_ptr<eng::Sprite> XSmallPanelKit::AssetSprite(int32_t assetId) {

@@ -1,6 +1,7 @@
-// Pieces the small panels share: the panel frame (backdrop, shadowed panel, title bar, close
-// button), atlas pictures on UI images, the silhouette tint, and the rewarded-video call the
-// panels make. Everything built belongs to the parent given; main thread only.
+// Pieces the small panels share, over the house panel anatomy (XUIStylePanel): the frame bound to
+// a view's close, atlas pictures on UI images, the silhouette tint, single-sprite pictures, token
+// rows from saved token records, and the rewarded-video call. Everything built belongs to the
+// parent given; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -59,7 +60,7 @@ public:
         eng::GameObject* content = nullptr;
     };
     static Scroll ScrollView(eng::GameObject* panel, const std::string& name, float y, eng::Vec2 size);
-    // Places the content's children top down, rowHeight apart plus spacing, and sizes the content.
+    // Places the content's children top down, rowHeight plus spacing apart, and sizes the content.
     static void StackRows(eng::GameObject* content, float rowHeight, float spacing);
     // The picture of a single-sprite asset (the school-level cups), loaded on first use; null
     // (logged) when the id is unknown or does not load.
@@ -90,7 +91,8 @@ public:
         }
     }
 
-    // Shows a rewarded video and answers whether it was watched to the end.
+    // Shows a rewarded video through the ads utility: the answer comes once, with whether it was
+    // watched to the end; when no video can be shown the player is told and no answer comes.
     static void ShowRewardedVideo(const std::string& adsName, std::function<void(bool)> done);
     // The purple video button with ▶ and a caption.
     static eng::Button* VideoButton(eng::GameObject* parent, const std::string& name, const std::string& caption,

@@ -1,4 +1,7 @@
 #include "game/ui/small/XTokenInfoPanelCtrl.h"
+#include "game/config/XTokenVoCfgMgr.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,6 +10,16 @@
 #include "game/config/XTokenVo.h"
 #include "game/ui/small/XSmallPanelKit.h"
 #include "game/userdata/XMainDataMgr.h"
+
+namespace {
+// A token the demo player owns.
+const bool s_Tour = XScreenTour::Register(XUIDefine::TokenInfoPanel, "token-info", [] {
+    XMainUD* ud = XMainDataMgr::MainUD();
+    const XTokenVo* vo = ud && !ud->Tokens().empty() ? XTokenVoCfgMgr::SP()->GetConfig(ud->Tokens().front()->TokenID())
+                                                     : XTokenVoCfgMgr::SP()->GetConfig(100011);
+    XScreenTour::Show(XUIDefine::TokenInfoPanel, vo);
+});
+} // namespace
 
 XTokenInfoPanelCtrl::XTokenInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XTokenInfoPanel::RegisterTemplate();

@@ -1,4 +1,7 @@
 #include "game/ui/small/XTokenPopPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
+#include "game/userdata/XMainDataMgr.h"
 
 #include "engine/ui/Text.h"
 #include "game/config/XTokenVo.h"
@@ -8,7 +11,13 @@
 
 namespace {
 using Handler = XEventManager::XEventHandler;
-}
+const bool s_Tour = XScreenTour::Register(XUIDefine::TokenPopPanel, "token-pop", [] {
+    XMainUD* ud = XMainDataMgr::MainUD();
+    if (ud && !ud->Tokens().empty())
+        XEventManager::SendEvent(XEvent::TokenPopPanelData, VLArgs::Of(ud->Tokens().front()));
+    XScreenTour::Show(XUIDefine::TokenPopPanel);
+});
+} // namespace
 
 XTokenPopPanelCtrl::XTokenPopPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XTokenPopPanel::RegisterTemplate();

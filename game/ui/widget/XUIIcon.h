@@ -1,6 +1,6 @@
-// Puts a sprite of one of the game's atlases on a UI image through XAtlasManager, so panels and
-// list cells show the same pictures as the room. The image is hidden until its sprite is set and
-// is held by a checked reference, so a cell destroyed meanwhile is simply skipped. Main thread only.
+// An atlas sprite on a UI image with the tint the collection and info screens use (white shows the
+// picture, black its silhouette), over XAtlasManager::SetImage; the aspect is kept inside the
+// image's rectangle. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -241,6 +241,7 @@ protected:
         eng::Settings::Clear();
         GameSettings::RegisterDefaults();
         XSaveSettings::RegisterDefaults();
+        XPluginSDKUtil::RegisterDefaults();
         eng::Settings::Set(GameSettings::DATA_DIR, std::filesystem::path(m_Dir.Str()).string());
         eng::Settings::Set(XPluginSDKUtil::CONFIG_DIR_SETTING, (std::filesystem::path(m_Dir.Str()) / "sdk").string());
         std::filesystem::create_directories(std::filesystem::path(m_Dir.Str()) / "sdk");

@@ -18,8 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/VLUIVo.h"
 #include "game/room/scene/XRoomScene.h"
+#include "game/room/scene/XRoomTour.h"
 #include "game/ui/UIScreenFixture.h"
 #include "game/ui/XUIDefine.h"
+#include "game/ui/alert/XAlertPop.h"
+#include "game/ui/alert/XAlertUICtrl.h"
 #include "game/ui/main/XGameUI.h"
 #include "game/ui/main/XGameUICtrl.h"
 #include "game/ui/renovate/XRoomRenovateUI.h"
@@ -105,6 +108,14 @@ std::vector<Slot> ShippedSlots(std::vector<std::string>& partProblems) {
     std::vector<Slot> out;
     for (auto& [type, s] : slots) out.push_back(s);
     return out;
+}
+
+// The tour shows every variant only while no slot has more of them than it takes pictures of.
+TEST(XRoomTourVariants, TheTourHasAPictureForEveryVariantOfTheLongestChain) {
+    std::map<int, size_t> variants;
+    for (const json& row : Load("tables/10002.json"))
+        if (row.value("factroyID", 0) != 0) ++variants[row.value("type", 0)];
+    for (const auto& [type, n] : variants) EXPECT_LE(n, XRoomTour::MAX_VARIANTS) << type;
 }
 
 std::string Describe(const Box& b) {
@@ -196,6 +207,18 @@ TEST_F(XRoomLayoutTest, EverySlotIsOnScreenClearOfTheOthersAndOfTheHud) {
     ASSERT_GE(hud.size(), 10u) << names;
     for (const std::string& p : Check(slots, hud)) ADD_FAILURE() << p;
     for (const std::string& p : partProblems) ADD_FAILURE() << p;
+
+    // Toasts, even the widest, in every row of their stack, cover no counter, banner or button
+    // row (the side arrows are only passed by the longest texts).
+    for (int row = 0; row < XAlertUICtrl::MAX_STACK; ++row) {
+        const float cy = H / 2 - XAlertUICtrl::START_Y - static_cast<float>(row) * XAlertUICtrl::STACK_STEP;
+        const Box toast{W / 2 - XAlertPop::MAX_WIDTH / 2, cy - XAlertPop::HEIGHT / 2, W / 2 + XAlertPop::MAX_WIDTH / 2,
+                        cy + XAlertPop::HEIGHT / 2};
+        for (const Named& h : hud) {
+            if (h.name.find("SceneBtn") != std::string::npos) continue;
+            EXPECT_FALSE(toast.Intersects(h.box)) << "toast row " << row << " covers " << h.name;
+        }
+    }
 }
 
 TEST_F(XRoomLayoutTest, TheCheckCatchesAPlantedOverlapASlotUnderTheHudAndOneOffTheScreen) {

@@ -17,6 +17,7 @@
 #include "game/ui/illustration/XIllustrationTabBox.h"
 #include "game/ui/illustration/XIllustrationTeacherItem.h"
 #include "game/ui/info/XTeahcerInfoPanelVo.h"
+#include "game/ui/small/XMonsterInfoPanelVo.h"
 #include "game/ui/widget/XToggleTab.h"
 #include "game/userdata/cmd/XTokenUnLockCMD.h"
 
@@ -178,6 +179,18 @@ TEST_F(XIllustrationPanelTest, ACellTapOpensItsInfoScreen) {
     EXPECT_TRUE(info->Own);
     // A copy: the panel's reward does not write into the album's entry.
     EXPECT_NE(&info->tokens, &Data(TEACHERS).FindVoToID(owned)->Tokens());
+
+    TapAt(v->Tabs()[MONSTERS]);
+    auto* monsterCell = CellOf(MONSTERS, TWO_TOKEN_MONSTER);
+    ASSERT_NE(monsterCell, nullptr);
+    m_ShowArgs.clear();
+    TapAt(monsterCell->NameTxt());
+    ASSERT_FALSE(m_ShowArgs.empty());
+    EXPECT_EQ(m_ShowArgs.back().GetInt(0), XUIDefine::MonsterInfoPanel);
+    auto monsterInfo = m_ShowArgs.back().GetShared<XMonsterInfoPanelVo>(1);
+    ASSERT_NE(monsterInfo, nullptr);
+    EXPECT_EQ(monsterInfo->MonsterVo->ID(), TWO_TOKEN_MONSTER);
+    EXPECT_FALSE(monsterInfo->Own);
 
     TapAt(v->Tabs()[TOKENS]);
     const int32_t token = Data(TOKENS).Items().front()->ID();

@@ -78,6 +78,16 @@ TEST_F(XLevelPanelsTest, CupComesWithEveryLevelChangeAndClosesOnlyOnceItsBoxShow
     EXPECT_EQ(view->m_LevelTxt->GetText(), (*XSchoolLevelVoCfgMgr::SP())[4]->LevelName());
 }
 
+TEST_F(XLevelPanelsTest, ALevelBeyondTheTableHasNoCelebrationThatCouldNeverClose) {
+    CaptureErrors();
+    auto* ctrl = Ctrl<XCupPanelCtrl>(XUIDefine::CupPanel);
+    Main().SetSchoolLevel(XSchoolLevelVoCfgMgr::SP()->Count());
+    XEventManager::SendEvent(XEvent::CB_SchoolLevel, VLArgs());
+    uitest::Frames(2);
+    EXPECT_FALSE(ctrl->IsShow());
+    EXPECT_TRUE(Logged("is not in the level table"));
+}
+
 TEST_F(XLevelPanelsTest, EveryCupPictureLoadsAsASingleSpriteAsset) {
     auto* assets = VLAssetsMananger::SP();
     const auto* cups = assets->GetAllAssetsToFactroyID(VLAssetsMananger::FACTROY_SPRITE);

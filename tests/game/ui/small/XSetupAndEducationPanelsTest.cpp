@@ -45,22 +45,25 @@ TEST_F(XSetupAndEducationPanelsTest, SoundAndFullscreenSwitchBothWaysAndThePaths
     EXPECT_EQ(eng::Platform::IsFullscreen(), full);
 }
 
-TEST_F(XSetupAndEducationPanelsTest, EducationClosesAfterAnUnwatchedVideoAndGrantsNothing) {
+TEST_F(XSetupAndEducationPanelsTest, EducationWithoutAVideoGrantsNothingAndCancelCloses) {
+    // No ad service in this fixture: the ads utility tells the player and never answers, so the
+    // panel waits and nothing is granted. (The watched and closed videos are in the game tests.)
     std::vector<int> educations;
     XEventManager::AddEvent(XEventManager::XEventHandler::FromLambda([&](const VLArgs&) { educations.push_back(1); }),
                             XEvent::CB_Education);
     Open(XUIDefine::EducationPanel);
     auto* ctrl = Ctrl<XEducationPanelCtrl>(XUIDefine::EducationPanel);
     Shot("50022-education");
-    Tap(ctrl->GetView()->m_ConfirmBtn);
-    EXPECT_FALSE(ctrl->IsShow());
-    EXPECT_TRUE(educations.empty());
-    EXPECT_EQ(XMainDataMgr::EducationVideoReward, 0);
-    EXPECT_FALSE(Sent(XEvent::AlertPop).empty()) << "the player hears why nothing happened";
-    // Cancel closes too.
-    Open(XUIDefine::EducationPanel);
     Tap(ctrl->GetView()->m_CancelBtn);
     EXPECT_FALSE(ctrl->IsShow());
+    // The player's answer to a missing video is a dialog of the ads utility, which may cover the
+    // panel; the panel itself stays for a video that never comes.
+    Open(XUIDefine::EducationPanel);
+    Tap(ctrl->GetView()->m_ConfirmBtn);
+    uitest::Frames(10);
+    EXPECT_TRUE(educations.empty());
+    EXPECT_EQ(XMainDataMgr::EducationVideoReward, 0);
+    EXPECT_TRUE(ctrl->IsShow());
 }
 
 } // namespace

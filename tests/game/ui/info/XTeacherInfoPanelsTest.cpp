@@ -24,7 +24,7 @@ namespace {
 constexpr int32_t SSR = 20014; // five stars; the fifth needs 10 fragments
 constexpr int32_t ANY_TEACHER_BOOK = 8002;
 
-class XInfoPanelsTest : public TeacherScreensFixture {
+class XTeacherInfoPanelsTest : public TeacherScreensFixture {
 protected:
     void SetUp() override {
         TeacherScreensFixture::SetUp();
@@ -52,7 +52,7 @@ protected:
     XTeacbookInfoPanelCtrl* book = nullptr;
 };
 
-TEST_F(XInfoPanelsTest, TeacherNotOwnedShowsOnlyASilhouetteAndQuestionMarks) {
+TEST_F(XTeacherInfoPanelsTest, TeacherNotOwnedShowsOnlyASilhouetteAndQuestionMarks) {
     XTeacherInfoPanel* v = OpenTeacher(SSR, false);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->Img()->color, eng::Color::Black());
@@ -76,7 +76,7 @@ TEST_F(XInfoPanelsTest, TeacherNotOwnedShowsOnlyASilhouetteAndQuestionMarks) {
     EXPECT_TRUE(Active(v->BtnBox()));
 }
 
-TEST_F(XInfoPanelsTest, TeacherAtTheTopStarShowsFullStarsAndNoCostOrButtons) {
+TEST_F(XTeacherInfoPanelsTest, TeacherAtTheTopStarShowsFullStarsAndNoCostOrButtons) {
     const auto& upgrades = XTeacherVoCfgMgr::SP()->GetConfig(SSR)->Upgrade();
     const int32_t total = static_cast<int32_t>(upgrades.size());
     Own(SSR, total, 3);
@@ -90,7 +90,7 @@ TEST_F(XInfoPanelsTest, TeacherAtTheTopStarShowsFullStarsAndNoCostOrButtons) {
     EXPECT_FALSE(Active(v->BtnBox()));
 }
 
-TEST_F(XInfoPanelsTest, UpgradeFollowsFragmentsGoldAndPrestigeAndAnswersTheCommand) {
+TEST_F(XTeacherInfoPanelsTest, UpgradeFollowsFragmentsGoldAndPrestigeAndAnswersTheCommand) {
     // Four stars reached; the fifth costs 10 fragments, its gold and its prestige requirement.
     Own(SSR, 4, 5);
     const XTeacherUpgradeVo& next = XTeacherVoCfgMgr::SP()->GetConfig(SSR)->Upgrade()[4];
@@ -130,7 +130,7 @@ TEST_F(XInfoPanelsTest, UpgradeFollowsFragmentsGoldAndPrestigeAndAnswersTheComma
     EXPECT_FALSE(Active(v->BottomLayout()));
 }
 
-TEST_F(XInfoPanelsTest, RewardNeedsTheBonusAndAWonTokenJoinsTheTeachersTokens) {
+TEST_F(XTeacherInfoPanelsTest, RewardNeedsTheBonusAndAWonTokenJoinsTheTeachersTokens) {
     Own(SSR, 0, 0);
     const XTeacherVo* vo = XTeacherVoCfgMgr::SP()->GetConfig(SSR);
     SetGold(vo->Bonus() - 1);
@@ -156,7 +156,7 @@ TEST_F(XInfoPanelsTest, RewardNeedsTheBonusAndAWonTokenJoinsTheTeachersTokens) {
     EXPECT_EQ(v->TokenImgs()[0]->color, eng::Color::White());
 }
 
-TEST_F(XInfoPanelsTest, RewardStaysOffOnceEveryTokenOfTheTeacherIsWon) {
+TEST_F(XTeacherInfoPanelsTest, RewardStaysOffOnceEveryTokenOfTheTeacherIsWon) {
     // The rules take the bonus even when no token is left to win; the panel does not offer that.
     Own(SSR, 0, 0);
     const XTeacherVo* vo = XTeacherVoCfgMgr::SP()->GetConfig(SSR);
@@ -169,7 +169,7 @@ TEST_F(XInfoPanelsTest, RewardStaysOffOnceEveryTokenOfTheTeacherIsWon) {
     EXPECT_EQ(Main().Gold(), vo->Bonus() * 10);
 }
 
-TEST_F(XInfoPanelsTest, TenMoneyChangesInOneFrameCauseOneButtonCheck) {
+TEST_F(XTeacherInfoPanelsTest, TenMoneyChangesInOneFrameCauseOneButtonCheck) {
     Own(SSR, 0, 0);
     XTeacherInfoPanel* v = OpenTeacher(SSR, true);
     ASSERT_NE(v, nullptr);
@@ -189,7 +189,7 @@ TEST_F(XInfoPanelsTest, TenMoneyChangesInOneFrameCauseOneButtonCheck) {
     EXPECT_EQ(teacher->ButtonChecks(), before + 1);
 }
 
-TEST_F(XInfoPanelsTest, TextbookFormulaNamesAnyTeacherLastAndTheUpgradeRuns) {
+TEST_F(XTeacherInfoPanelsTest, TextbookFormulaNamesAnyTeacherLastAndTheUpgradeRuns) {
     const XTeacbookVo* vo = XTeacbookVoCfgMgr::SP()->GetConfig(ANY_TEACHER_BOOK);
     ASSERT_NE(vo, nullptr);
     XTeacbookMgr::AddTeacbook(ANY_TEACHER_BOOK);
@@ -230,7 +230,7 @@ TEST_F(XInfoPanelsTest, TextbookFormulaNamesAnyTeacherLastAndTheUpgradeRuns) {
     EXPECT_EQ(v->EffectGoldTxt()->GetText(), VLUtility::MoneyToString(next.Gold()));
 }
 
-TEST_F(XInfoPanelsTest, TextbookAtItsLastVersionHidesTheNextVersion) {
+TEST_F(XTeacherInfoPanelsTest, TextbookAtItsLastVersionHidesTheNextVersion) {
     const XTeacbookVo* vo = XTeacbookVoCfgMgr::SP()->GetConfig(ANY_TEACHER_BOOK);
     XTeacbookMgr::AddTeacbook(ANY_TEACHER_BOOK);
     auto po = Main().GetTeacbookPo(ANY_TEACHER_BOOK);
