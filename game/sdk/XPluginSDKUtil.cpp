@@ -48,17 +48,20 @@ std::optional<std::string> XPluginSDKUtil::LoadConfig(const std::string& name) {
     std::ifstream in(path, std::ios::binary);
     VLEncrypt::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof()) {
-        return eng::FailSoft(std::nullopt, "plug-in: cannot read {}; its service stays off", path.string());
+        return eng::FailSoft(std::optional<std::string>(), "plug-in: cannot read {}; its service stays off",
+                             path.string());
     }
     auto text = VLEncrypt::DecryptToString(bytes, XSaveSettings::Key());
     if (!text) {
-        return eng::FailSoft(std::nullopt, "plug-in: {} does not decrypt with the save key; its service stays off",
-                             path.string());
+        return eng::FailSoft(std::optional<std::string>(),
+                             "plug-in: {} does not decrypt with the save key; its service stays off", path.string());
     }
     return text;
 }
 
 void XPluginSDKUtil::Init() {
+    // A second start-up in one process (tests) begins from nothing, like the first.
+    Reset();
     const std::string ads = eng::Settings::GetString(ADS_SETTING, "demo");
     if (ads != "demo" && ads != "none")
         eng::Log::Warn("plug-in: unknown {} \"{}\" (demo or none); ads are off", ADS_SETTING, ads);
@@ -95,5 +98,7 @@ void XPluginSDKUtil::Reset() {
     if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(&g_AdsTimerOwner);
     XADSManager::Reset();
     XAnalysis::Reset();
+    XUserDataHooks::DeviceID = nullptr;
+    VLPlatformTool::SetDeviceIDSource(nullptr);
     VLPluginSDKMgr::Reset();
 }

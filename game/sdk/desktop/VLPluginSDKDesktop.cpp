@@ -52,7 +52,8 @@ VLPluginSDKDesktop::VLPluginSDKDesktop(bool demoAds, std::string analyticsFile, 
 VLPluginSDKDesktop::~VLPluginSDKDesktop() {
     if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
     if (VLDialogManager::Platform() == m_Dialogs.get()) VLDialogManager::SetPlatform(nullptr);
-    VLPlatformTool::SetDeviceIDSource(nullptr);
+    // The device id source is left alone: it needs nothing of this object, and a platform that
+    // ends at process exit must not touch statics that may already be gone.
 }
 
 VLPluginSDKDesktop* VLPluginSDKDesktop::Current() {
