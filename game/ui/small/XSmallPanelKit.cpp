@@ -28,7 +28,6 @@ using eng::Vec2;
 namespace {
 constexpr Color VIDEO = Color::Hex(0x9B59B6);
 constexpr Color VIDEO_DARK = Color::Hex(0x7D3C98);
-constexpr Color DISABLED = Color::Hex(0xB0B0B0);
 } // namespace
 
 XSmallPanelKit::Frame XSmallPanelKit::BuildFrame(GameObject* root, VLUIBaseView* view, const std::string& title,
