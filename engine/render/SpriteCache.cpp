@@ -18,8 +18,15 @@ namespace {
 
 constexpr int64_t MAX_IDLE_FRAMES = 240;
 
+// Same as lround for the non-negative values it gets, without a libm call per channel (the
+// rasteriser runs it for every pixel of every panel it draws).
+uint32_t RoundChannel(float v) {
+    auto i = static_cast<uint32_t>(v);
+    return v - static_cast<float>(i) >= 0.5f ? i + 1 : i;
+}
+
 uint32_t Pack(float r, float g, float b, float a) {
-    auto c = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+    auto c = [](float v) { return RoundChannel(Clamp01(v) * 255.0f); };
     return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
@@ -27,8 +34,10 @@ uint32_t Pack(float r, float g, float b, float a) {
 float RoundBoxDistance(float px, float py, float hx, float hy, float r) {
     float qx = std::fabs(px) - (hx - r);
     float qy = std::fabs(py) - (hy - r);
+    float inside = std::min(std::max(qx, qy), 0.0f);
+    if (qx <= 0.0f && qy <= 0.0f) return inside - r; // away from the corners: no square root
     float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    return std::sqrt(ox * ox + oy * oy) + inside - r;
 }
 
 void DrawShape(const Sprite& s, SDL_Surface* out, float pxPerRef) {
@@ -41,11 +50,20 @@ void DrawShape(const Sprite& s, SDL_Surface* out, float pxPerRef) {
     float bw = s.border.a > 0.0f ? s.borderWidth * pxPerRef : 0.0f;
     auto* px = static_cast<uint32_t*>(out->pixels);
     int stride = out->pitch / 4;
+    // Deep inside a plain fill every pixel is the same: packed once, with the very arithmetic
+    // the edge pixels use so the picture stays identical.
+    const bool plain = s.shape != SpriteShape::Gradient;
+    const Color deep = bw > 0.0f ? Color::Lerp(s.border, s.fill, 1.0f) : s.fill;
+    const uint32_t interior = Pack(deep.r, deep.g, deep.b, deep.a);
     for (int y = 0; y < h; ++y) {
         float t = s.vertical ? (h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f) : 0.0f;
         for (int x = 0; x < w; ++x) {
             if (!s.vertical) t = w > 1 ? static_cast<float>(x) / (w - 1) : 0.0f;
             float d = RoundBoxDistance(x + 0.5f - hx, y + 0.5f - hy, hx, hy, r);
+            if (plain && 0.5f - (d + bw) >= 1.0f && 0.5f - d >= 1.0f) {
+                px[y * stride + x] = interior;
+                continue;
+            }
             float cover = Clamp01(0.5f - d);
             if (cover <= 0.0f) {
                 px[y * stride + x] = 0;
