@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -16,7 +17,9 @@ namespace eng {
 
 namespace {
 
-constexpr int64_t MAX_IDLE_FRAMES = 240;
+// Pictures stay while they fit: dropping the ones unused for a few seconds re-rasterised a whole
+// room at every pan back to it. Past this many bytes the least recently used ones go first.
+constexpr size_t MAX_BYTES = size_t{96} << 20;
 
 // Same as lround for the non-negative values it gets, without a libm call per channel (the
 // rasteriser runs it for every pixel of every panel it draws).
@@ -244,10 +247,12 @@ SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int w, int h, float 
         }
         e.opaqueTop = top;
         e.opaqueBottom = bottom;
+        e.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
         e.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
         if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
     }
+    s_Bytes += e.bytes;
     return &(s_Entries[key] = e);
 }
 
@@ -281,14 +286,18 @@ void SpriteCache::Draw(const Sprite& sprite, int w, int h, float pxPerRef, float
 }
 
 void SpriteCache::EndFrame() {
-    int64_t now = Renderer::FrameIndex();
-    for (auto it = s_Entries.begin(); it != s_Entries.end();) {
-        if (now - it->second.lastUsed > MAX_IDLE_FRAMES) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = s_Entries.erase(it);
-        } else {
-            ++it;
-        }
+    if (s_Bytes <= MAX_BYTES) return;
+    const int64_t now = Renderer::FrameIndex();
+    std::vector<std::map<Key, Entry>::iterator> old;
+    for (auto it = s_Entries.begin(); it != s_Entries.end(); ++it) {
+        if (it->second.lastUsed < now) old.push_back(it);
+    }
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : old) {
+        if (s_Bytes <= MAX_BYTES) break;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        s_Bytes -= it->second.bytes;
+        s_Entries.erase(it);
     }
 }
 
@@ -297,6 +306,7 @@ void SpriteCache::Clear() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
     s_Entries.clear();
+    s_Bytes = 0;
     // Surfaces do not depend on the renderer, but a reset must not keep stale sprites' pictures.
     FreeSurfaces();
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <SDL2/SDL.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteCache.h"
 
@@ -112,3 +117,31 @@ TEST(SpriteCacheTest, EmojiIncludingZwjSequencesRasteriseInColour) {
 }
 
 } // namespace
+
+TEST(SpriteCacheTest, PicturesOutliveIdleFramesAndTheLeastRecentGoPastTheBudget) {
+    ASSERT_TRUE(Renderer::InitHeadless(64, 64));
+    auto room = Sprite::MakeShape("room", SpriteShape::RoundRect, {96, 96}, Color::Hex(0xFFF8E7), 8);
+    SDL_Texture* first = SpriteCache::Get(*room, 300, 200, 1.0f);
+    ASSERT_TRUE(first);
+    const size_t entries = SpriteCache::Size();
+    // A long stay in the other room: coming back must not rasterise again.
+    for (int i = 0; i < 2000; ++i) Renderer::Present();
+    EXPECT_EQ(SpriteCache::Size(), entries);
+    EXPECT_EQ(SpriteCache::Get(*room, 300, 200, 1.0f), first);
+
+    // 16 MiB pictures, one per frame: the cache stays within its budget by dropping the oldest.
+    std::vector<std::shared_ptr<Sprite>> big;
+    for (int i = 0; i < 10; ++i) {
+        big.push_back(Sprite::MakeShape("big" + std::to_string(i), SpriteShape::RoundRect, {96, 96}, Color::White()));
+        ASSERT_TRUE(SpriteCache::Get(*big.back(), 2048, 2048, 1.0f));
+        Renderer::Present();
+    }
+    EXPECT_LE(SpriteCache::Bytes(), size_t{96} << 20);
+    EXPECT_GE(SpriteCache::Bytes(), size_t{64} << 20) << "only what was needed was dropped";
+    const size_t kept = SpriteCache::Size();
+    SpriteCache::Get(*big.back(), 2048, 2048, 1.0f);
+    EXPECT_EQ(SpriteCache::Size(), kept) << "the newest is kept";
+    SpriteCache::Get(*room, 300, 200, 1.0f);
+    EXPECT_EQ(SpriteCache::Size(), kept + 1) << "the least recently used went first";
+    Renderer::Shutdown();
+}
