@@ -58,28 +58,43 @@ void DrawShape(const Sprite& s, SDL_Surface* out, float pxPerRef) {
     const bool plain = s.shape != SpriteShape::Gradient;
     const Color deep = bw > 0.0f ? Color::Lerp(s.border, s.fill, 1.0f) : s.fill;
     const uint32_t interior = Pack(deep.r, deep.g, deep.b, deep.a);
+    // One pixel, drawn; true when it is deep inside a plain fill.
+    auto pixel = [&](int x, int y, float t) {
+        float d = RoundBoxDistance(x + 0.5f - hx, y + 0.5f - hy, hx, hy, r);
+        uint32_t& out = px[y * stride + x];
+        if (plain && 0.5f - (d + bw) >= 1.0f && 0.5f - d >= 1.0f) {
+            out = interior;
+            return true;
+        }
+        float cover = Clamp01(0.5f - d);
+        if (cover <= 0.0f) {
+            out = 0;
+            return false;
+        }
+        Color fill = s.shape == SpriteShape::Gradient ? Color::Lerp(s.fill, s.fill2, t) : s.fill;
+        Color c = fill;
+        if (bw > 0.0f) {
+            float inner = Clamp01(0.5f - (d + bw)); // 1 inside the border line, 0 on it
+            c = Color::Lerp(s.border, fill, inner);
+        }
+        out = Pack(c.r, c.g, c.b, c.a * cover);
+        return false;
+    };
     for (int y = 0; y < h; ++y) {
         float t = s.vertical ? (h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f) : 0.0f;
-        for (int x = 0; x < w; ++x) {
-            if (!s.vertical) t = w > 1 ? static_cast<float>(x) / (w - 1) : 0.0f;
-            float d = RoundBoxDistance(x + 0.5f - hx, y + 0.5f - hy, hx, hy, r);
-            if (plain && 0.5f - (d + bw) >= 1.0f && 0.5f - d >= 1.0f) {
-                px[y * stride + x] = interior;
-                continue;
-            }
-            float cover = Clamp01(0.5f - d);
-            if (cover <= 0.0f) {
-                px[y * stride + x] = 0;
-                continue;
-            }
-            Color fill = s.shape == SpriteShape::Gradient ? Color::Lerp(s.fill, s.fill2, t) : s.fill;
-            Color c = fill;
-            if (bw > 0.0f) {
-                float inner = Clamp01(0.5f - (d + bw)); // 1 inside the border line, 0 on it
-                c = Color::Lerp(s.border, fill, inner);
-            }
-            px[y * stride + x] = Pack(c.r, c.g, c.b, c.a * cover);
+        if (!plain) {
+            for (int x = 0; x < w; ++x) pixel(x, y, s.vertical ? t : (w > 1 ? static_cast<float>(x) / (w - 1) : 0.0f));
+            continue;
         }
+        // The distance only grows away from the middle of the row (every step of it rounds
+        // monotonically), so the deep pixels of a row are one run: only its two edges are
+        // worked out pixel by pixel.
+        int left = 0;
+        while (left < w && !pixel(left, y, t)) ++left;
+        if (left == w) continue;
+        int right = w - 1;
+        while (right > left && !pixel(right, y, t)) --right;
+        std::fill(px + y * stride + left, px + y * stride + right + 1, interior);
     }
 }
 

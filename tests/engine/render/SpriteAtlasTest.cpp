@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,4 +146,60 @@ TEST(SpriteCacheTest, PicturesOutliveIdleFramesAndTheLeastRecentGoPastTheBudget)
     SpriteCache::Get(*room, 300, 200, 1.0f);
     EXPECT_EQ(SpriteCache::Size(), kept + 1) << "the least recently used went first";
     Renderer::Shutdown();
+}
+
+namespace {
+
+// The rounded-box formula pixel by pixel, the way shapes were drawn before the rasteriser took
+// its short cuts: the cached pictures must not change by a single bit.
+uint32_t ReferencePixel(const Sprite& s, int w, int h, float pxPerRef, int x, int y) {
+    float hx = w * 0.5f, hy = h * 0.5f, r = 0.0f;
+    if (s.shape == SpriteShape::RoundRect || s.shape == SpriteShape::Gradient) r = s.radius * pxPerRef;
+    if (s.shape == SpriteShape::Circle) r = std::min(hx, hy);
+    r = std::min(r, std::min(hx, hy));
+    float bw = s.border.a > 0.0f ? s.borderWidth * pxPerRef : 0.0f;
+    float t = s.vertical ? (h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f)
+                         : (w > 1 ? static_cast<float>(x) / (w - 1) : 0.0f);
+    float qx = std::fabs(x + 0.5f - hx) - (hx - r), qy = std::fabs(y + 0.5f - hy) - (hy - r);
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    float cover = Clamp01(0.5f - d);
+    if (cover <= 0.0f) return 0;
+    Color fill = s.shape == SpriteShape::Gradient ? Color::Lerp(s.fill, s.fill2, t) : s.fill;
+    Color c = bw > 0.0f ? Color::Lerp(s.border, fill, Clamp01(0.5f - (d + bw))) : fill;
+    auto ch = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+    return (ch(c.a * cover) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+}
+
+} // namespace
+
+TEST(SpriteCacheTest, ShapesMatchTheFormulaPixelForPixel) {
+    struct Case {
+        SpriteShape shape;
+        float radius, borderWidth;
+        int w, h;
+        float pxPerRef;
+        bool vertical;
+    };
+    const Case cases[] = {
+        {SpriteShape::RoundRect, 16, 4, 200, 100, 1.0f, true}, {SpriteShape::RoundRect, 24, 3, 333, 181, 0.77f, true},
+        {SpriteShape::RoundRect, 0, 0, 57, 91, 1.3f, true},    {SpriteShape::Rect, 0, 2, 120, 40, 1.0f, true},
+        {SpriteShape::Circle, 0, 5, 97, 97, 1.0f, true},       {SpriteShape::Circle, 0, 0, 140, 61, 0.5f, true},
+        {SpriteShape::Gradient, 12, 2, 150, 70, 1.0f, false},  {SpriteShape::RoundRect, 60, 0, 9, 7, 1.0f, true},
+        {SpriteShape::RoundRect, 8, 30, 64, 64, 1.0f, true},   {SpriteShape::RoundRect, 10, 1, 1, 1, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        auto s = Sprite::MakeShape("s", c.shape, {96, 96}, Color{0.93f, 0.41f, 0.27f, 0.8f}, c.radius,
+                                   Color{0.2f, 0.6f, 0.33f, 1.0f}, c.borderWidth);
+        s->fill2 = Color{0.1f, 0.2f, 0.9f, 1.0f};
+        s->vertical = c.vertical;
+        SDL_Surface* px = SpriteCache::Rasterise(*s, c.w, c.h, c.pxPerRef);
+        ASSERT_TRUE(px);
+        int wrong = 0;
+        for (int y = 0; y < c.h; ++y) {
+            for (int x = 0; x < c.w; ++x) wrong += PixelAt(px, x, y) != ReferencePixel(*s, c.w, c.h, c.pxPerRef, x, y);
+        }
+        EXPECT_EQ(wrong, 0) << "shape " << static_cast<int>(c.shape) << " " << c.w << "x" << c.h;
+        SDL_FreeSurface(px);
+    }
 }
