@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # How many times faster than real time the headless game simulates: the executable against our
-# own time service, with and without the autoplay bot, and with every frame drawn for comparison.
+# own time service, with and without the autoplay bot, and with every frame drawn for comparison;
+# then the worst frame of a scripted run.
 # Prints; never fails on slowness (only when the game or the service cannot run).
 #   bench/headless-rate.sh [--short] [build-dir]
 set -euo pipefail
@@ -37,3 +38,14 @@ rate "no bot, nothing drawn" "$seconds"
 rate "bot tapping, nothing drawn" "$seconds" --autoplay
 rate "bot tapping, one screenshot" "$seconds" --autoplay --screenshot "$work/shot.png@$((seconds - 10))"
 rate "bot tapping, every frame drawn" "$drawn" --autoplay --draw-every-frame
+
+# The worst frame of a scripted run: the bot pans between the rooms, collects coins and opens
+# screens while every frame is drawn at 60 frames a second of game time. The first frame after
+# start-up is the first room frame; the slowest of the others is the hitch a player would see.
+scripted=120
+[ $short -eq 1 ] && scripted=30
+rm -rf "$work/data"
+"$game" --headless --autoplay --seconds "$scripted" --fixed-dt 0.016 --seed 1 --draw-every-frame \
+  --data-dir "$work/data" --time-url "$url" --time-ca "$work/cert.pem" >"$work/out" 2>&1 ||
+  { echo "headless-rate: scripted run failed"; cat "$work/out"; exit 1; }
+sed -n "s/.*frames after start-up: \([0-9]*\), the first \([0-9.]*\) ms, the slowest of the others \([0-9.]*\) ms.*/worst frame of a scripted $scripted s run (bot, every frame drawn, dt 0.016): first room frame \2 ms, slowest later frame \3 ms (\1 frames)/p" "$work/out"

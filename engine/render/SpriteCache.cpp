@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -16,10 +17,19 @@ namespace eng {
 
 namespace {
 
-constexpr int64_t MAX_IDLE_FRAMES = 240;
+// Pictures stay while they fit: dropping the ones unused for a few seconds re-rasterised a whole
+// room at every pan back to it. Past this many bytes the least recently used ones go first.
+constexpr size_t MAX_BYTES = size_t{96} << 20;
+
+// Same as lround for the non-negative values it gets, without a libm call per channel (the
+// rasteriser runs it for every pixel of every panel it draws).
+uint32_t RoundChannel(float v) {
+    auto i = static_cast<uint32_t>(v);
+    return v - static_cast<float>(i) >= 0.5f ? i + 1 : i;
+}
 
 uint32_t Pack(float r, float g, float b, float a) {
-    auto c = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+    auto c = [](float v) { return RoundChannel(Clamp01(v) * 255.0f); };
     return (c(a) << 24) | (c(r) << 16) | (c(g) << 8) | c(b);
 }
 
@@ -27,8 +37,10 @@ uint32_t Pack(float r, float g, float b, float a) {
 float RoundBoxDistance(float px, float py, float hx, float hy, float r) {
     float qx = std::fabs(px) - (hx - r);
     float qy = std::fabs(py) - (hy - r);
+    float inside = std::min(std::max(qx, qy), 0.0f);
+    if (qx <= 0.0f && qy <= 0.0f) return inside - r; // away from the corners: no square root
     float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    return std::sqrt(ox * ox + oy * oy) + inside - r;
 }
 
 void DrawShape(const Sprite& s, SDL_Surface* out, float pxPerRef) {
@@ -41,24 +53,48 @@ void DrawShape(const Sprite& s, SDL_Surface* out, float pxPerRef) {
     float bw = s.border.a > 0.0f ? s.borderWidth * pxPerRef : 0.0f;
     auto* px = static_cast<uint32_t*>(out->pixels);
     int stride = out->pitch / 4;
+    // Deep inside a plain fill every pixel is the same: packed once, with the very arithmetic
+    // the edge pixels use so the picture stays identical.
+    const bool plain = s.shape != SpriteShape::Gradient;
+    const Color deep = bw > 0.0f ? Color::Lerp(s.border, s.fill, 1.0f) : s.fill;
+    const uint32_t interior = Pack(deep.r, deep.g, deep.b, deep.a);
+    // One pixel, drawn; true when it is deep inside a plain fill.
+    auto pixel = [&](int x, int y, float t) {
+        float d = RoundBoxDistance(x + 0.5f - hx, y + 0.5f - hy, hx, hy, r);
+        uint32_t& out = px[y * stride + x];
+        if (plain && 0.5f - (d + bw) >= 1.0f && 0.5f - d >= 1.0f) {
+            out = interior;
+            return true;
+        }
+        float cover = Clamp01(0.5f - d);
+        if (cover <= 0.0f) {
+            out = 0;
+            return false;
+        }
+        Color fill = s.shape == SpriteShape::Gradient ? Color::Lerp(s.fill, s.fill2, t) : s.fill;
+        Color c = fill;
+        if (bw > 0.0f) {
+            float inner = Clamp01(0.5f - (d + bw)); // 1 inside the border line, 0 on it
+            c = Color::Lerp(s.border, fill, inner);
+        }
+        out = Pack(c.r, c.g, c.b, c.a * cover);
+        return false;
+    };
     for (int y = 0; y < h; ++y) {
         float t = s.vertical ? (h > 1 ? static_cast<float>(y) / (h - 1) : 0.0f) : 0.0f;
-        for (int x = 0; x < w; ++x) {
-            if (!s.vertical) t = w > 1 ? static_cast<float>(x) / (w - 1) : 0.0f;
-            float d = RoundBoxDistance(x + 0.5f - hx, y + 0.5f - hy, hx, hy, r);
-            float cover = Clamp01(0.5f - d);
-            if (cover <= 0.0f) {
-                px[y * stride + x] = 0;
-                continue;
-            }
-            Color fill = s.shape == SpriteShape::Gradient ? Color::Lerp(s.fill, s.fill2, t) : s.fill;
-            Color c = fill;
-            if (bw > 0.0f) {
-                float inner = Clamp01(0.5f - (d + bw)); // 1 inside the border line, 0 on it
-                c = Color::Lerp(s.border, fill, inner);
-            }
-            px[y * stride + x] = Pack(c.r, c.g, c.b, c.a * cover);
+        if (!plain) {
+            for (int x = 0; x < w; ++x) pixel(x, y, s.vertical ? t : (w > 1 ? static_cast<float>(x) / (w - 1) : 0.0f));
+            continue;
         }
+        // The distance only grows away from the middle of the row (every step of it rounds
+        // monotonically), so the deep pixels of a row are one run: only its two edges are
+        // worked out pixel by pixel.
+        int left = 0;
+        while (left < w && !pixel(left, y, t)) ++left;
+        if (left == w) continue;
+        int right = w - 1;
+        while (right > left && !pixel(right, y, t)) --right;
+        std::fill(px + y * stride + left, px + y * stride + right + 1, interior);
     }
 }
 
@@ -226,10 +262,12 @@ SpriteCache::Entry* SpriteCache::Find(const Sprite& sprite, int w, int h, float 
         }
         e.opaqueTop = top;
         e.opaqueBottom = bottom;
+        e.bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
         e.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
         if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(s);
     }
+    s_Bytes += e.bytes;
     return &(s_Entries[key] = e);
 }
 
@@ -263,14 +301,18 @@ void SpriteCache::Draw(const Sprite& sprite, int w, int h, float pxPerRef, float
 }
 
 void SpriteCache::EndFrame() {
-    int64_t now = Renderer::FrameIndex();
-    for (auto it = s_Entries.begin(); it != s_Entries.end();) {
-        if (now - it->second.lastUsed > MAX_IDLE_FRAMES) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = s_Entries.erase(it);
-        } else {
-            ++it;
-        }
+    if (s_Bytes <= MAX_BYTES) return;
+    const int64_t now = Renderer::FrameIndex();
+    std::vector<std::map<Key, Entry>::iterator> old;
+    for (auto it = s_Entries.begin(); it != s_Entries.end(); ++it) {
+        if (it->second.lastUsed < now) old.push_back(it);
+    }
+    std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : old) {
+        if (s_Bytes <= MAX_BYTES) break;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        s_Bytes -= it->second.bytes;
+        s_Entries.erase(it);
     }
 }
 
@@ -279,6 +321,7 @@ void SpriteCache::Clear() {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }
     s_Entries.clear();
+    s_Bytes = 0;
     // Surfaces do not depend on the renderer, but a reset must not keep stale sprites' pictures.
     FreeSurfaces();
 }

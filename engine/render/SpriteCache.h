@@ -1,7 +1,8 @@
 // Rasterised sprites, one texture per (sprite, drawn pixel size): the software renderer pays
 // dearly for scaling, so every sprite is drawn once at the size it is shown and then copied
-// unscaled. Entries unused for a few seconds of frames are dropped. Emoji come from Noto Color
-// Emoji (136 px glyphs, scaled once). Owned by the renderer; main thread only.
+// unscaled. Entries stay until the cache outgrows its byte budget, then the least recently used
+// go. Emoji come from Noto Color Emoji (136 px glyphs, scaled once). Owned by the renderer; main
+// thread only.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -38,6 +39,7 @@ public:
     // Frees the emoji and image pictures (they do not depend on the renderer).
     static void FreeSurfaces();
     static size_t Size() { return s_Entries.size(); }
+    static size_t Bytes() { return s_Bytes; }
 
 private:
     struct Entry {
@@ -45,10 +47,12 @@ private:
         int64_t lastUsed = 0;
         int opaqueTop = 0; // rows [opaqueTop, opaqueBottom) are fully opaque
         int opaqueBottom = 0;
+        size_t bytes = 0;
     };
     using Key = std::tuple<uint64_t, int, int, int, bool>;
     static Entry* Find(const Sprite& sprite, int w, int h, float pxPerRef, bool gray);
     static inline std::map<Key, Entry> s_Entries;
+    static inline size_t s_Bytes = 0;
     static inline std::map<std::string, SDL_Surface*> s_Emoji;
     static inline std::map<std::string, SDL_Surface*> s_Images;
 };
