@@ -67,12 +67,12 @@ TEST_F(XEconomyGuardRewardsTest, WorkTaskSuccessRollAddsFourHundredPerStar) {
         int state;
     } cases[] = {
         {{20001, 20007}, 6199, 2}, {{20001, 20007}, 6200, 3}, {{}, 4999, 2}, {{}, 5000, 3}, {{20001}, 5399, 2}};
+    Teacher(20001, 1);
+    Teacher(20007, 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "teachers " << c.teachers.size() << ", draw " << c.draw);
-        Teacher(20001, 1);
-        Teacher(20007, 2);
         EXPECT_EQ(FinishSlotZero(c.teachers, c.draw), c.state);
-        XTaskDataMgr::SP()->MutableTaskWorks()[0]->SetTaskState(0); // back to waiting, teachers kept
+        XTaskDataMgr::SP()->MutableTaskWorks()[0]->SetTaskState(0); // waiting again for the next case
         XTaskDataMgr::SP()->MutableTaskWorks()[0]->SetTeachers({});
     }
 }

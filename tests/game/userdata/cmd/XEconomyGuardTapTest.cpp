@@ -14,8 +14,8 @@ TEST_F(XEconomyGuardTapTest, BothTapBonusAttributesRaiseTheGoldOfARealTap) {
     XRandomManager::Seed(1, 2, 3); // crit draws that are not 0, so every tap is normal
     XMonster* m = SeatedMonster(LONG_MONSTER, DESK, 0);
     Frames(1);
-    for (XShareAttr crit : {XShareAttr::CritLevelA, XShareAttr::CritLevelB, XShareAttr::CritLevelC,
-                            XShareAttr::CritLevelD})
+    for (XShareAttr crit :
+         {XShareAttr::CritLevelA, XShareAttr::CritLevelB, XShareAttr::CritLevelC, XShareAttr::CritLevelD})
         m->AttrMgr()->SetBaseValue(crit, 0);
     const auto data = m->MonsterCData();
     const double base = XCalculateMonsterGold::BaseGold(*data->MonsterPo(), *data->MonsterVo());
