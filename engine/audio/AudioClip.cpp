@@ -20,6 +20,10 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
+// Byte by byte: GCC 12 at -O3 mistakes an initializer-list insert into reserved space for an overflow.
+void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 } // namespace
 
@@ -122,9 +126,10 @@ std::vector<uint8_t> AudioClip::ToWav() const {
     std::vector<uint8_t> out;
     const uint32_t dataBytes = static_cast<uint32_t>(m_Samples.size() * 2);
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    PutTag(out, "RIFF");
     Put32(out, 36 + dataBytes);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1);
     Put16(out, static_cast<uint16_t>(m_Channels));
@@ -132,7 +137,7 @@ std::vector<uint8_t> AudioClip::ToWav() const {
     Put32(out, static_cast<uint32_t>(m_Rate * m_Channels * 2));
     Put16(out, static_cast<uint16_t>(m_Channels * 2));
     Put16(out, 16);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     Put32(out, dataBytes);
     for (int16_t s : m_Samples) Put16(out, static_cast<uint16_t>(s));
     return out;

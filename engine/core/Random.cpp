@@ -61,11 +61,17 @@ void Random::CryptoBytes(void* out, size_t length) {
 namespace {
 bool g_HasRunSeed = false;
 uint64_t g_RunSeed = 0;
+uint64_t g_RunSeedOrigin = 0;
 } // namespace
 
 void Random::SetRunSeed(uint64_t seed) {
     g_HasRunSeed = true;
     g_RunSeed = seed;
+    g_RunSeedOrigin = seed;
+}
+
+std::optional<uint64_t> Random::RunSeed() {
+    return g_HasRunSeed ? std::optional<uint64_t>(g_RunSeedOrigin) : std::nullopt;
 }
 
 void Random::ClearRunSeed() { g_HasRunSeed = false; }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace eng {
 
@@ -43,6 +44,9 @@ public:
     // CryptoBytes, which serves identifiers that must stay unpredictable.
     static void SetRunSeed(uint64_t seed);
     static void ClearRunSeed();
+    // The run seed as it was given (unchanged by CryptoSeed draws), if any: for generators that
+    // must not take a place in the shared sequence, whose order may depend on wall-clock events.
+    static std::optional<uint64_t> RunSeed();
 
 private:
     State m_State;

@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/director/VLDirector.h"
+#include "framework/director/VLCanvasMatch.h"
 #include "framework/event/VLEventManager.h"
 #include "framework/ui/VLUIBaseView.h"
 #include "framework/ui/VLUIEvent.h"
@@ -19,11 +19,8 @@ void VLUICanvas::RegisterDefaultTemplate() {
         go->SetLayer(eng::Layers::UI);
         // A screen-space canvas with the director's adaptation, hit by pointers.
         eng::EnsureRect(go);
-        auto* screen = go->AddComponent<eng::Canvas>();
-        if (VLDirector* d = VLDirector::SP()) {
-            screen->referenceResolution = d->EngineConfig().ReferenceResolution();
-            screen->matchWidthOrHeight = d->MatchWidthOrHeight();
-        }
+        go->AddComponent<eng::Canvas>();
+        go->AddComponent<VLCanvasMatch>();
         go->AddComponent<eng::GraphicRaycaster>();
         auto* canvas = go->AddComponent<VLUICanvas>();
         auto* root = eng::GameObject::Create("Root", go);

@@ -12,6 +12,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UITree.h"
 #include "game/autoplay/XAutoDismiss.h"
 #include "game/autoplay/XAutoGrow.h"
 #include "game/autoplay/XAutoPanels.h"
@@ -23,6 +24,9 @@
 #include "game/room/monster/XMonster.h"
 #include "game/room/monster/XMonsterBehaviour.h"
 #include "game/room/monster/XRoomCharacterMgr.h"
+#include "game/sdk/desktop/VLADSPluginDesktop.h"
+#include "game/sdk/desktop/VLPluginSDKDesktop.h"
+#include "game/sdk/desktop/XDesktopDialogs.h"
 
 namespace {
 constexpr int FIRST_DESK = 10101;
@@ -80,6 +84,7 @@ void XAutoPlay::Update(float dt) {
     const float elapsed = m_SinceLook;
     m_SinceLook = 0;
     if (!eng::InputSimulator::Idle()) return;
+    if (WaitForPlatform()) return;
     // Growing runs in renovation mode too; everything else needs the room in normal mode.
     if (game->FsmStateID() == 0 && XAutoPanels::Step(elapsed)) return;
     if (game->FsmStateID() == 0 && XAutoRecruit::Step(elapsed)) return;
@@ -89,6 +94,22 @@ void XAutoPlay::Update(float dt) {
     if (game->FsmStateID() != 0) return;
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
+}
+
+bool XAutoPlay::WaitForPlatform() {
+    VLPluginSDKDesktop* platform = VLPluginSDKDesktop::Current();
+    if (!platform) return false;
+    // A video plays to its end: the only thing a tap could reach now is its close button.
+    if (platform->DemoAds() && platform->DemoAds()->Playing()) return true;
+    // A dialog (no video to show) is read and closed as a player would, with its button.
+    XDesktopDialogs* dialogs = platform->Dialogs();
+    if (eng::GameObject* dialog = dialogs ? dialogs->View(dialogs->TopID()) : nullptr) {
+        eng::GameObject* button = eng::UITree::FindDeep(dialog, "CloseBtn");
+        if (!button) button = eng::UITree::FindDeep(dialog, "OkBtn");
+        if (button) eng::UITree::Tap(button);
+        return true;
+    }
+    return false;
 }
 
 std::optional<eng::Vec2> XAutoPlay::Reachable(eng::Vec3 world, const std::function<bool(eng::GameObject*)>& accept) {

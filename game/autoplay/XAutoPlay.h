@@ -41,6 +41,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // True while the platform shows an ad or a dialog: the bot waits for the ad, closes the dialog.
+    bool WaitForPlatform();
     bool TapCoins();
     bool TapMonster();
     // The injected position (bottom-left origin) of a world point when the front-most hit there

@@ -26,6 +26,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "framework/input/VL2DRaycaster.h"
 #include "framework/utility/VLUtility.h"
+#include "game/ui/main/XUIStyle.h"
 
 using namespace eng;
 
@@ -39,56 +40,13 @@ std::shared_ptr<Sprite> S(const char* name) {
     return s;
 }
 
-const Color BODY = Color::Hex(0x4A3222);
-const Color GOLD = Color::Hex(0xF2B705);
-const Color GOLD_OUTLINE = Color::Hex(0x5A3A00);
-
-// An element anchored at a point of its parent; pos is from that anchor, pivot at the same point.
-GameObject* Node(GameObject* parent, const char* name, Vec2 anchor, Vec2 size, Vec2 pos) {
-    auto* go = GameObject::Create(name, parent);
-    EnsureRect(go)->Place(anchor, size, pos, anchor);
-    return go;
-}
-
-// An element placed from its parent's top-left corner (x right, y down), as layouts read.
+// Placed from the parent's top-left corner (x right, y down), as the layout below reads.
 GameObject* TopLeft(GameObject* parent, const char* name, float x, float y, float w, float h) {
-    auto* go = GameObject::Create(name, parent);
-    EnsureRect(go)->Place({0, 1}, {w, h}, {x, -y}, {0, 1});
-    return go;
+    return XUIStyle::Node(parent, name, {0, 1}, {w, h}, {x, -y});
 }
 
 Image* AddImage(GameObject* go, const char* sprite, ImageType type = ImageType::Sliced) {
-    auto* img = go->AddComponent<Image>();
-    img->sprite = S(sprite);
-    img->type = type;
-    return img;
-}
-
-Text* AddLabel(GameObject* parent, const std::string& text, float size, Color color, TextAnchor align,
-               bool bold = false, float outline = 0, Color outlineColor = GOLD_OUTLINE) {
-    auto* go = GameObject::Create("Text", parent);
-    EnsureRect(go)->Stretch();
-    auto* t = go->AddComponent<Text>();
-    t->SetText(text);
-    TextStyle& st = t->Style();
-    st.fontSize = size;
-    st.color = color;
-    st.alignment = align;
-    st.bold = bold;
-    st.outlineWidth = outline;
-    st.outlineColor = outlineColor;
-    return t;
-}
-
-Button* MakeButton(GameObject* parent, const char* sprite, const std::string& label, float x, float y, float w, float h,
-                   bool enabled = true) {
-    auto* go = TopLeft(parent, "Button", x, y, w, h);
-    auto* img = AddImage(go, sprite);
-    auto* b = go->AddComponent<Button>();
-    b->targetGraphic = img;
-    b->interactable = enabled;
-    AddLabel(go, label, 30, enabled ? Color::White() : Color::Hex(0xEDEDED), TextAnchor::MiddleCenter, true);
-    return b;
+    return XUIStyle::AddImage(go, S(sprite), type);
 }
 
 GameObject* WorldSprite(const char* name, const char* sprite, Vec2 pos, int order, Color tint = Color::White()) {
@@ -135,10 +93,10 @@ void BuildWorld() {
     tm->SetText("+35 🪙");
     tm->SetSortingLayerName("GameObjectFly");
     tm->Style().fontSize = 28;
-    tm->Style().color = GOLD;
+    tm->Style().color = XUIStyle::GOLD;
     tm->Style().bold = true;
     tm->Style().outlineWidth = 2;
-    tm->Style().outlineColor = GOLD_OUTLINE;
+    tm->Style().outlineColor = XUIStyle::GOLD_OUTLINE;
 }
 
 // Cells of the teacher list: emoji, name, income.
@@ -161,44 +119,45 @@ void RegisterCell() {
         auto* go = GameObject::Create("TeacherCell", parent);
         EnsureRect(go);
         AddImage(go, "Cell");
-        auto* icon = Node(go, "Icon", {0, 0.5f}, {52, 52}, {12, 0});
+        auto* icon = XUIStyle::Node(go, "Icon", {0, 0.5f}, {52, 52}, {12, 0});
         AddImage(icon, "Teacher1", ImageType::Simple)->preserveAspect = true;
-        auto* name = Node(go, "Name", {0, 0.5f}, {300, 40}, {76, 0});
-        AddLabel(name, "", 26, BODY, TextAnchor::MiddleLeft);
-        auto* income = Node(go, "Income", {1, 0.5f}, {160, 40}, {-16, 0});
-        AddLabel(income, "", 24, GOLD, TextAnchor::MiddleRight, true, 1.5f);
+        auto* name = XUIStyle::Node(go, "Name", {0, 0.5f}, {300, 40}, {76, 0});
+        XUIStyle::AddLabel(name, "", 26, XUIStyle::BODY, TextAnchor::MiddleLeft);
+        auto* income = XUIStyle::Node(go, "Income", {1, 0.5f}, {160, 40}, {-16, 0});
+        XUIStyle::AddLabel(income, "", 24, XUIStyle::GOLD, TextAnchor::MiddleRight, true, 1.5f);
         return go;
     });
 }
 
 void BuildHud(GameObject* canvas) {
-    auto* gold = Node(canvas, "GoldPill", {0, 1}, {210, 52}, {24, -32});
-    AddImage(gold, "Pill");
-    AddImage(Node(gold, "Icon", {0, 0.5f}, {44, 44}, {6, 0}), "Gold", ImageType::Simple);
-    AddLabel(Node(gold, "Value", {1, 0.5f}, {150, 44}, {-16, 0}), VLUtility::MoneyToString(int64_t{12345678}), 32, GOLD,
-             TextAnchor::MiddleRight, true, 2);
-    auto* pres = Node(canvas, "PrestigePill", {0.5f, 1}, {170, 52}, {30, -32});
-    AddImage(pres, "Pill");
-    AddImage(Node(pres, "Icon", {0, 0.5f}, {44, 44}, {6, 0}), "Prestige", ImageType::Simple);
-    AddLabel(Node(pres, "Value", {1, 0.5f}, {110, 44}, {-16, 0}), "860", 32, Color::Hex(0x8E44AD),
-             TextAnchor::MiddleRight, true);
-    auto* lv = Node(canvas, "Level", {1, 1}, {150, 52}, {-24, -32});
-    AddImage(lv, "TitleBar");
-    AddLabel(lv, "Lv.5 学校", 26, Color::White(), TextAnchor::MiddleCenter, true);
+    auto* gold = XUIStyle::Node(canvas, "GoldPill", {0, 1}, {210, 52}, {24, -32});
+    XUIStyle::AddImage(gold, XUIStyle::PillSprite());
+    AddImage(XUIStyle::Node(gold, "Icon", {0, 0.5f}, {44, 44}, {6, 0}), "Gold", ImageType::Simple);
+    XUIStyle::AddLabel(XUIStyle::Node(gold, "Value", {1, 0.5f}, {150, 44}, {-16, 0}),
+                       VLUtility::MoneyToString(int64_t{12345678}), 32, XUIStyle::GOLD, TextAnchor::MiddleRight, true,
+                       2);
+    auto* pres = XUIStyle::Node(canvas, "PrestigePill", {0.5f, 1}, {170, 52}, {30, -32});
+    XUIStyle::AddImage(pres, XUIStyle::PillSprite());
+    AddImage(XUIStyle::Node(pres, "Icon", {0, 0.5f}, {44, 44}, {6, 0}), "Prestige", ImageType::Simple);
+    XUIStyle::AddLabel(XUIStyle::Node(pres, "Value", {1, 0.5f}, {110, 44}, {-16, 0}), "860", 32, XUIStyle::PRESTIGE,
+                       TextAnchor::MiddleRight, true);
+    auto* lv = XUIStyle::Node(canvas, "Level", {1, 1}, {150, 52}, {-24, -32});
+    XUIStyle::AddImage(lv, XUIStyle::TitleSprite());
+    XUIStyle::AddLabel(lv, "Lv.5 学校", 26, Color::White(), TextAnchor::MiddleCenter, true);
 }
 
 void BuildPanel(GameObject* canvas) {
     const float W = 592, H = 760;
-    auto* shadow = Node(canvas, "Shadow", {0.5f, 1}, {W, H}, {0, -116});
+    auto* shadow = XUIStyle::Node(canvas, "Shadow", {0.5f, 1}, {W, H}, {0, -116});
     // Only the strip below the panel can show; drawing the rest would blend 450k hidden pixels.
-    auto* shadowImg = AddImage(shadow, "PanelShadow", ImageType::Filled);
+    auto* shadowImg = XUIStyle::AddImage(shadow, XUIStyle::ShadowSprite(), ImageType::Filled);
     shadowImg->fillMethod = FillMethod::Vertical;
     shadowImg->fillAmount = 40.0f / H;
-    auto* panel = Node(canvas, "Panel", {0.5f, 1}, {W, H}, {0, -110});
-    AddImage(panel, "PanelBg");
+    auto* panel = XUIStyle::Node(canvas, "Panel", {0.5f, 1}, {W, H}, {0, -110});
+    XUIStyle::AddImage(panel, XUIStyle::PanelSprite());
     auto* title = TopLeft(panel, "Title", 0, 0, W, 72);
-    AddImage(title, "TitleBar");
-    AddLabel(title, "控件展示 Widget Gallery", 36, Color::White(), TextAnchor::MiddleCenter, true);
+    XUIStyle::AddImage(title, XUIStyle::TitleSprite());
+    XUIStyle::AddLabel(title, "控件展示 Widget Gallery", 36, Color::White(), TextAnchor::MiddleCenter, true);
 
     // Tabs: one toggle group in a row.
     auto* tabs = TopLeft(panel, "Tabs", 24, 88, 544, 56);
@@ -212,7 +171,8 @@ void BuildPanel(GameObject* canvas) {
         auto* on = GameObject::Create("On", tab);
         EnsureRect(on)->Stretch();
         auto* onImg = AddImage(on, "TabOn");
-        AddLabel(tab, tabNames[i], 28, i == 0 ? Color::White() : BODY, TextAnchor::MiddleCenter, true);
+        XUIStyle::AddLabel(tab, tabNames[i], 28, i == 0 ? Color::White() : XUIStyle::BODY, TextAnchor::MiddleCenter,
+                           true);
         auto* t = tab->AddComponent<Toggle>();
         t->targetGraphic = bg;
         t->graphic = onImg;
@@ -222,19 +182,25 @@ void BuildPanel(GameObject* canvas) {
     }
 
     auto* body = TopLeft(panel, "Body", 24, 156, 544, 76);
-    Text* bt = AddLabel(body,
-                        "欢迎来到<b>怪物学校</b>！老师们正在上课，金币<color=#E8793A>每秒</color>都在增加。Tap a "
-                        "monster to cheer it on!",
-                        24, BODY, TextAnchor::UpperLeft);
+    Text* bt =
+        XUIStyle::AddLabel(body,
+                           "欢迎来到<b>怪物学校</b>！老师们正在上课，金币<color=#E8793A>每秒</color>都在增加。Tap a "
+                           "monster to cheer it on!",
+                           24, XUIStyle::BODY, TextAnchor::UpperLeft);
     bt->Style().lineSpacing = 1.05f;
 
-    MakeButton(panel, "BtnPrimary", "开始上课", 24, 244, 266, 72);
-    MakeButton(panel, "BtnSecondary", "招募老师", 302, 244, 266, 72);
-    MakeButton(panel, "BtnVideo", "▶ 看视频", 24, 328, 266, 72);
-    MakeButton(panel, "BtnDisabled", "已锁定", 302, 328, 266, 72, false);
+    // The screens' own button; the last one is locked.
+    const char* captions[] = {"开始上课", "招募老师", "▶ 看视频", "已锁定"};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 pos{i % 2 == 0 ? 24.0f : 302.0f, i < 2 ? -244.0f : -328.0f};
+        auto* b = XUIStyle::TextButton(panel, "Button", captions[i], {0, 1}, {266, 72}, pos);
+        b->interactable = i != 3;
+    }
 
-    AddLabel(TopLeft(panel, "BarLabel", 24, 412, 544, 30), "研究进度 65%", 22, BODY, TextAnchor::MiddleLeft);
-    AddLabel(TopLeft(panel, "BarTime", 24, 412, 544, 30), "⏰ 02:15", 22, BODY, TextAnchor::MiddleRight);
+    XUIStyle::AddLabel(TopLeft(panel, "BarLabel", 24, 412, 544, 30), "研究进度 65%", 22, XUIStyle::BODY,
+                       TextAnchor::MiddleLeft);
+    XUIStyle::AddLabel(TopLeft(panel, "BarTime", 24, 412, 544, 30), "⏰ 02:15", 22, XUIStyle::BODY,
+                       TextAnchor::MiddleRight);
     auto* bar = TopLeft(panel, "Bar", 24, 446, 544, 24);
     AddImage(bar, "BarBg", ImageType::Simple);
     auto* fill = GameObject::Create("Fill", bar);
@@ -278,11 +244,12 @@ void BuildPanel(GameObject* canvas) {
     const char* counts[] = {"×12", "×3", "×7", "×1"};
     for (int i = 0; i < 4; ++i) {
         auto* m = TopLeft(mats, "Mat", 0, 0, 92, 40);
-        AddImage(Node(m, "Icon", {0, 0.5f}, {36, 36}, {0, 0}), matIcons[i], ImageType::Simple);
-        AddLabel(Node(m, "Count", {1, 0.5f}, {54, 36}, {0, 0}), counts[i], 22, BODY, TextAnchor::MiddleLeft);
+        AddImage(XUIStyle::Node(m, "Icon", {0, 0.5f}, {36, 36}, {0, 0}), matIcons[i], ImageType::Simple);
+        XUIStyle::AddLabel(XUIStyle::Node(m, "Count", {1, 0.5f}, {54, 36}, {0, 0}), counts[i], 22, XUIStyle::BODY,
+                           TextAnchor::MiddleLeft);
     }
-    AddLabel(Node(mats, "Warn", {1, 0.5f}, {160, 36}, {0, 0}), "金币不足！", 24, Color::Hex(0xD9534F),
-             TextAnchor::MiddleRight, true);
+    XUIStyle::AddLabel(XUIStyle::Node(mats, "Warn", {1, 0.5f}, {160, 36}, {0, 0}), "金币不足！", 24,
+                       Color::Hex(0xD9534F), TextAnchor::MiddleRight, true);
 }
 
 } // namespace

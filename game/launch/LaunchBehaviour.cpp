@@ -102,7 +102,7 @@ void LaunchBehaviour::BringUpPlayerData() {
         const std::string folder =
             XDataManager::SP()->DataDir().empty() ? GameSettings::DataDir() : XDataManager::SP()->DataDir();
         s_StartFailure = fmt::format("{}\n{}\n存档文件夹：{}", START_FAILED_TEXT, e.what(), folder);
-        eng::Log::Error("[ERROR] launch: the player data cannot be brought up: {} (data folder {})", e.what(), folder);
+        eng::ErrorLog("launch: the player data cannot be brought up: {} (data folder {})", e.what(), folder);
         XStartFailPanelCtrl::SetHandlers([] { return s_StartFailure; }, &LaunchBehaviour::RetryStart,
                                          EXIT_START_FAILED);
         SendUI("VLUIShow", UI_START_FAILED);

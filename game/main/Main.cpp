@@ -11,8 +11,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Settings.h"
 #include "game/config/GameSettings.h"
-#include "game/gallery/XPlatformSetup.h"
 #include "game/launch/XGameBoot.h"
+#include "game/launch/XPlatformSetup.h"
 #include "game/sdk/XPluginSDKUtil.h"
 #include "game/userdata/XSaveCli.h"
 

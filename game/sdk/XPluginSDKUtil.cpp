@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "framework/director/VLDirector.h"
@@ -47,18 +48,20 @@ std::optional<std::string> XPluginSDKUtil::LoadConfig(const std::string& name) {
     std::ifstream in(path, std::ios::binary);
     VLEncrypt::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof()) {
-        eng::Log::Error("[ERROR] plug-in: cannot read {}; its service stays off", path.string());
-        return std::nullopt;
+        return eng::FailSoft(std::optional<std::string>(), "plug-in: cannot read {}; its service stays off",
+                             path.string());
     }
     auto text = VLEncrypt::DecryptToString(bytes, XSaveSettings::Key());
     if (!text) {
-        eng::Log::Error("[ERROR] plug-in: {} does not decrypt with the save key; its service stays off", path.string());
-        return std::nullopt;
+        return eng::FailSoft(std::optional<std::string>(),
+                             "plug-in: {} does not decrypt with the save key; its service stays off", path.string());
     }
     return text;
 }
 
 void XPluginSDKUtil::Init() {
+    // A second start-up in one process (tests) begins from nothing, like the first.
+    Reset();
     const std::string ads = eng::Settings::GetString(ADS_SETTING, "demo");
     if (ads != "demo" && ads != "none")
         eng::Log::Warn("plug-in: unknown {} \"{}\" (demo or none); ads are off", ADS_SETTING, ads);
@@ -95,5 +98,7 @@ void XPluginSDKUtil::Reset() {
     if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(&g_AdsTimerOwner);
     XADSManager::Reset();
     XAnalysis::Reset();
+    XUserDataHooks::DeviceID = nullptr;
+    VLPlatformTool::SetDeviceIDSource(nullptr);
     VLPluginSDKMgr::Reset();
 }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -113,7 +114,7 @@ eng::Routine XScreenTour::Run() {
         if (eng::Renderer::SavePng((dir / file).string())) {
             shots.emplace_back(file, stop.file.empty() ? std::to_string(stop.uiId) + " " + stop.name : stop.name);
         } else {
-            eng::Log::Error("[ERROR] tour: cannot write {}", (dir / file).string());
+            eng::ErrorLog("tour: cannot write {}", (dir / file).string());
             ++failures;
         }
         if (stop.leave) {
@@ -127,7 +128,7 @@ eng::Routine XScreenTour::Run() {
     index << IndexHtml(shots);
     index.close();
     if (!index) {
-        eng::Log::Error("[ERROR] tour: cannot write {}", (dir / "index.html").string());
+        eng::ErrorLog("tour: cannot write {}", (dir / "index.html").string());
         ++failures;
     }
     eng::Log::Warn("tour: {} screenshots in {}", shots.size(), s_Dir);

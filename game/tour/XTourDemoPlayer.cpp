@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainUD.h"
@@ -37,7 +38,7 @@ void XTourDemoPlayer::Apply() {
     XRoomUD* room = XRoomDataMgr::RoomUD();
     XTaskPo* tasks = XTaskDataMgr::TaskPo();
     if (!main || !room || !tasks) {
-        eng::Log::Error("[ERROR] tour: the player records are not loaded; the demo player is not applied");
+        eng::ErrorLog("tour: the player records are not loaded; the demo player is not applied");
         return;
     }
     const int64_t now = XUserDataHooks::Now();

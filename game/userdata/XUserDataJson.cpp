@@ -1,7 +1,9 @@
 #include "game/userdata/XUserDataJson.h"
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -46,377 +48,308 @@ json StateJson(const eng::Random::State& s) {
                 {"s3", static_cast<int32_t>(s.s3)}};
 }
 
-// One reader per field type; a missing or null member keeps the default.
-void ReadValue(const json& v, const char* name, std::string& out) {
-    if (!v.is_string()) Fail(std::string("member \"") + name + "\" is not a text");
-    out = v.get<std::string>();
-}
-void ReadValue(const json& v, const char* name, bool& out) {
-    if (!v.is_boolean()) Fail(std::string("member \"") + name + "\" is not true or false");
-    out = v.get<bool>();
-}
-void ReadValue(const json& v, const char* name, int32_t& out) { out = ReadInteger<int32_t>(v, name); }
-void ReadValue(const json& v, const char* name, int64_t& out) { out = ReadInteger<int64_t>(v, name); }
-void ReadValue(const json& v, const char* name, double& out) {
-    if (!v.is_number()) Fail(std::string("member \"") + name + "\" is not a number");
-    out = v.get<double>();
-}
-void ReadValue(const json& v, const char* name, VLObscuredInt32& out) { out = ReadInteger<int32_t>(v, name); }
-void ReadValue(const json& v, const char* name, VLObscuredInt64& out) { out = ReadInteger<int64_t>(v, name); }
-void ReadValue(const json& v, const char* name, eng::Random::State& out) {
-    if (!v.is_object()) Fail(std::string("member \"") + name + "\" is not an object");
-    auto word = [&](const char* w) -> uint32_t {
-        if (!v.contains(w)) return 0u;
-        return ReadInteger<uint32_t>(v.at(w), w);
+// How each kind of field is written, read and compared. A class, so that every overload sees the
+// others (containers of nested records of containers).
+struct FieldValue {
+    static void Write(json& j, const std::string& v) { j = v; }
+    static void Write(json& j, bool v) { j = v; }
+    static void Write(json& j, int32_t v) { j = v; }
+    static void Write(json& j, int64_t v) { j = v; }
+    static void Write(json& j, double v) { j = v; }
+    static void Write(json& j, const VLObscuredInt32& v) { j = v.Value(); }
+    static void Write(json& j, const VLObscuredInt64& v) { j = v.Value(); }
+    static void Write(json& j, const eng::Random::State& v) { j = StateJson(v); }
+    static void Write(json& j, const std::set<int32_t>& v) { j = XHashSetJson::ToText(v); }
+    template <typename T> static void Write(json& j, const std::shared_ptr<T>& v) {
+        if (v) {
+            XUserDataJson::Fields<T>().Write(j, *v);
+        } else {
+            j = nullptr; // read back as the default record
+        }
+    }
+    template <typename E> static void Write(json& j, const std::vector<E>& v) {
+        j = json::array();
+        for (const auto& e : v) Write(j.emplace_back(), e);
+    }
+    template <typename E> static void Write(json& j, const std::map<std::string, E>& v) {
+        j = json::object();
+        for (const auto& [k, e] : v) Write(j[k], e);
+    }
+
+    static void Read(const json& v, const char* name, std::string& out) {
+        if (!v.is_string()) Fail(std::string("member \"") + name + "\" is not a text");
+        out = v.get<std::string>();
+    }
+    static void Read(const json& v, const char* name, bool& out) {
+        if (!v.is_boolean()) Fail(std::string("member \"") + name + "\" is not true or false");
+        out = v.get<bool>();
+    }
+    static void Read(const json& v, const char* name, int32_t& out) { out = ReadInteger<int32_t>(v, name); }
+    static void Read(const json& v, const char* name, int64_t& out) { out = ReadInteger<int64_t>(v, name); }
+    static void Read(const json& v, const char* name, double& out) {
+        if (!v.is_number()) Fail(std::string("member \"") + name + "\" is not a number");
+        out = v.get<double>();
+    }
+    static void Read(const json& v, const char* name, VLObscuredInt32& out) { out = ReadInteger<int32_t>(v, name); }
+    static void Read(const json& v, const char* name, VLObscuredInt64& out) { out = ReadInteger<int64_t>(v, name); }
+    static void Read(const json& v, const char* name, eng::Random::State& out) {
+        if (!v.is_object()) Fail(std::string("member \"") + name + "\" is not an object");
+        auto word = [&](const char* w) -> uint32_t {
+            if (!v.contains(w)) return 0u;
+            return ReadInteger<uint32_t>(v.at(w), w);
+        };
+        out = {word("s0"), word("s1"), word("s2"), word("s3")};
+    }
+    static void Read(const json& v, const char* name, std::set<int32_t>& out) {
+        if (!v.is_string()) Fail(std::string("member \"") + name + "\" is not a text");
+        auto set = XHashSetJson::FromText(v.get<std::string>());
+        if (!set) Fail(std::string("member \"") + name + "\" is not a \"|\"-joined list of integers");
+        out = std::move(*set);
+    }
+    template <typename T> static void Read(const json& v, const char*, std::shared_ptr<T>& out) {
+        auto r = std::make_shared<T>();
+        XUserDataJson::Fields<T>().Read(v, *r);
+        out = std::move(r);
+    }
+    template <typename E> static void Read(const json& v, const char* name, std::vector<E>& out) {
+        if (!v.is_array()) Fail(std::string("member \"") + name + "\" is not a list");
+        out.clear();
+        for (const auto& e : v) Read(e, name, out.emplace_back());
+    }
+    template <typename E> static void Read(const json& v, const char* name, std::map<std::string, E>& out) {
+        if (!v.is_object()) Fail(std::string("member \"") + name + "\" is not an object");
+        out.clear();
+        for (const auto& [k, e] : v.items()) Read(e, name, out[k]);
+    }
+
+    // Nested records compare by value, obscured values by what they hide.
+    template <typename T> static bool Equal(const T& a, const T& b) { return a == b; }
+    static bool Equal(const VLObscuredInt32& a, const VLObscuredInt32& b) { return a.Value() == b.Value(); }
+    static bool Equal(const VLObscuredInt64& a, const VLObscuredInt64& b) { return a.Value() == b.Value(); }
+    template <typename T> static bool Equal(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
+        if (!a || !b) return a == b;
+        return XUserDataJson::Fields<T>().Equal(*a, *b);
+    }
+    template <typename E> static bool Equal(const std::vector<E>& a, const std::vector<E>& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!Equal(a[i], b[i])) return false;
+        return true;
+    }
+    template <typename E> static bool Equal(const std::map<std::string, E>& a, const std::map<std::string, E>& b) {
+        if (a.size() != b.size()) return false;
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+            if (ia->first != ib->first || !Equal(ia->second, ib->second)) return false;
+        return true;
+    }
+};
+
+} // namespace
+
+// A save record's fields, each the JSON member of its name: written in table order, read by name
+// (a missing or null member keeps its default, a wrong one throws), compared field by field.
+template <typename R> class XRecordFields {
+public:
+    template <typename F> XRecordFields& Add(const char* name, F R::*member) {
+        m_Entries.push_back({name, [member](json& j, const R& r) { FieldValue::Write(j, r.*member); },
+                             [member, name](const json& v, R& r) { FieldValue::Read(v, name, r.*member); },
+                             [member](const R& a, const R& b) { return FieldValue::Equal(a.*member, b.*member); }});
+        return *this;
+    }
+    void Write(json& j, const R& record) const {
+        j = json::object();
+        for (const auto& e : m_Entries) e.write(j[e.name], record);
+    }
+    void Read(const json& j, R& record) const {
+        RequireObject(j);
+        for (const auto& e : m_Entries) {
+            auto it = j.find(e.name);
+            if (it == j.end() || it->is_null()) continue;
+            e.read(*it, record);
+        }
+    }
+    bool Equal(const R& a, const R& b) const {
+        for (const auto& e : m_Entries)
+            if (!e.equal(a, b)) return false;
+        return true;
+    }
+
+private:
+    struct Entry {
+        const char* name;
+        std::function<void(json&, const R&)> write;
+        std::function<void(const json&, R&)> read;
+        std::function<bool(const R&, const R&)> equal;
     };
-    out = {word("s0"), word("s1"), word("s2"), word("s3")};
-}
-void ReadValue(const json& v, const char* name, std::set<int32_t>& out) {
-    if (!v.is_string()) Fail(std::string("member \"") + name + "\" is not a text");
-    auto set = XHashSetJson::FromText(v.get<std::string>());
-    if (!set) Fail(std::string("member \"") + name + "\" is not a \"|\"-joined list of integers");
-    out = std::move(*set);
-}
-void ReadValue(const json& v, const char* name, std::vector<int32_t>& out) {
-    if (!v.is_array()) Fail(std::string("member \"") + name + "\" is not a list");
-    out.clear();
-    for (const auto& e : v) out.push_back(ReadInteger<int32_t>(e, name));
-}
-void ReadValue(const json& v, const char* name, std::map<std::string, int32_t>& out) {
-    if (!v.is_object()) Fail(std::string("member \"") + name + "\" is not an object");
-    out.clear();
-    for (const auto& [k, e] : v.items()) out[k] = ReadInteger<int32_t>(e, name);
+    std::vector<Entry> m_Entries;
+};
+
+// Declares a record's field table, defines the record's operator== by it, then opens the table.
+#define MS_RECORD_FIELDS(T)                                                                                            \
+    template <> const XRecordFields<T>& XUserDataJson::Fields<T>();                                                    \
+    bool T::operator==(const T& other) const { return XUserDataJson::Fields<T>().Equal(*this, other); }                \
+    template <> const XRecordFields<T>& XUserDataJson::Fields<T>()
+
+MS_RECORD_FIELDS(XGlobalAttributesPo) {
+    static const auto fields = XRecordFields<XGlobalAttributesPo>()
+                                   .Add("furnitureIncomeBuff", &XGlobalAttributesPo::m_FurnitureIncomeBuff)
+                                   .Add("teacbookIncomeBuff", &XGlobalAttributesPo::m_TeacbookIncomeBuff);
+    return fields;
 }
 
-} // namespace
-
-// Nested records go through the class's own readers, which see the private fields.
-namespace {
-template <typename T> void ReadValue(const json& v, const char*, std::shared_ptr<T>& out) {
-    auto r = std::make_shared<T>();
-    XUserDataJson::Read(v, *r);
-    out = std::move(r);
-}
-template <typename T> void ReadValue(const json& v, const char* name, std::vector<std::shared_ptr<T>>& out) {
-    if (!v.is_array()) Fail(std::string("member \"") + name + "\" is not a list");
-    out.clear();
-    for (const auto& e : v) ReadValue(e, name, out.emplace_back());
-}
-template <typename T> void ReadValue(const json& v, const char* name, std::map<std::string, std::shared_ptr<T>>& out) {
-    if (!v.is_object()) Fail(std::string("member \"") + name + "\" is not an object");
-    out.clear();
-    for (const auto& [k, e] : v.items()) ReadValue(e, name, out[k]);
-}
-template <typename T>
-void ReadValue(const json& v, const char* name, std::map<std::string, std::vector<std::shared_ptr<T>>>& out) {
-    if (!v.is_object()) Fail(std::string("member \"") + name + "\" is not an object");
-    out.clear();
-    for (const auto& [k, e] : v.items()) ReadValue(e, name, out[k]);
-}
-template <typename T> json WriteAll(const std::vector<std::shared_ptr<T>>& list) {
-    json a = json::array();
-    for (const auto& e : list) XUserDataJson::Write(a.emplace_back(), *e);
-    return a;
-}
-template <typename T> json WriteAll(const std::map<std::string, std::shared_ptr<T>>& map) {
-    json o = json::object();
-    for (const auto& [k, e] : map) XUserDataJson::Write(o[k], *e);
-    return o;
-}
-template <typename T> json WriteAll(const std::map<std::string, std::vector<std::shared_ptr<T>>>& map) {
-    json o = json::object();
-    for (const auto& [k, e] : map) o[k] = WriteAll(e);
-    return o;
-}
-} // namespace
-
-namespace {
-template <typename F> void ReadMember(const json& j, const char* name, F& field) {
-    auto it = j.find(name);
-    if (it == j.end() || it->is_null()) return;
-    ReadValue(*it, name, field);
-}
-} // namespace
-
-void XUserDataJson::Write(nlohmann::json& j, const XGlobalAttributesPo& r) {
-    j = nlohmann::json::object();
-    j["furnitureIncomeBuff"] = r.m_FurnitureIncomeBuff.Value();
-    j["teacbookIncomeBuff"] = r.m_TeacbookIncomeBuff.Value();
+MS_RECORD_FIELDS(XTeacherPo) {
+    static const auto fields = XRecordFields<XTeacherPo>()
+                                   .Add("teacherID", &XTeacherPo::m_TeacherID)
+                                   .Add("starLevel", &XTeacherPo::m_StarLevel)
+                                   .Add("fragment", &XTeacherPo::m_Fragment)
+                                   .Add("devType", &XTeacherPo::m_DevType)
+                                   .Add("devTime", &XTeacherPo::m_DevTime)
+                                   .Add("devTiming", &XTeacherPo::m_DevTiming)
+                                   .Add("isWorkTask", &XTeacherPo::m_IsWorkTask)
+                                   .Add("isFirst", &XTeacherPo::m_IsFirst);
+    return fields;
 }
 
-void XUserDataJson::Read(const nlohmann::json& j, XGlobalAttributesPo& r) {
-    RequireObject(j);
-    ReadMember(j, "furnitureIncomeBuff", r.m_FurnitureIncomeBuff);
-    ReadMember(j, "teacbookIncomeBuff", r.m_TeacbookIncomeBuff);
+MS_RECORD_FIELDS(XMonsterPo) {
+    static const auto fields = XRecordFields<XMonsterPo>()
+                                   .Add("monsterID", &XMonsterPo::m_MonsterID)
+                                   .Add("tokenNum", &XMonsterPo::m_TokenNum)
+                                   .Add("teacbookIncomeBuff", &XMonsterPo::m_TeacbookIncomeBuff)
+                                   .Add("isFirst", &XMonsterPo::m_IsFirst);
+    return fields;
 }
 
-void XUserDataJson::Write(nlohmann::json& j, const XTeacherPo& r) {
-    j = nlohmann::json::object();
-    j["teacherID"] = r.m_TeacherID;
-    j["starLevel"] = r.m_StarLevel;
-    j["fragment"] = r.m_Fragment.Value();
-    j["devType"] = r.m_DevType;
-    j["devTime"] = r.m_DevTime;
-    j["devTiming"] = r.m_DevTiming;
-    j["isWorkTask"] = r.m_IsWorkTask;
-    j["isFirst"] = r.m_IsFirst;
+MS_RECORD_FIELDS(XTokenPo) {
+    static const auto fields =
+        XRecordFields<XTokenPo>().Add("tokenID", &XTokenPo::m_TokenID).Add("isFirst", &XTokenPo::m_IsFirst);
+    return fields;
 }
 
-void XUserDataJson::Read(const nlohmann::json& j, XTeacherPo& r) {
-    RequireObject(j);
-    ReadMember(j, "teacherID", r.m_TeacherID);
-    ReadMember(j, "starLevel", r.m_StarLevel);
-    ReadMember(j, "fragment", r.m_Fragment);
-    ReadMember(j, "devType", r.m_DevType);
-    ReadMember(j, "devTime", r.m_DevTime);
-    ReadMember(j, "devTiming", r.m_DevTiming);
-    ReadMember(j, "isWorkTask", r.m_IsWorkTask);
-    ReadMember(j, "isFirst", r.m_IsFirst);
+MS_RECORD_FIELDS(XTeacbookPo) {
+    static const auto fields = XRecordFields<XTeacbookPo>()
+                                   .Add("teacbookID", &XTeacbookPo::m_TeacbookID)
+                                   .Add("level", &XTeacbookPo::m_Level)
+                                   .Add("isFirst", &XTeacbookPo::m_IsFirst);
+    return fields;
 }
 
-void XUserDataJson::Write(nlohmann::json& j, const XMonsterPo& r) {
-    j = nlohmann::json::object();
-    j["monsterID"] = r.m_MonsterID;
-    j["tokenNum"] = r.m_TokenNum.Value();
-    j["teacbookIncomeBuff"] = r.m_TeacbookIncomeBuff.Value();
-    j["isFirst"] = r.m_IsFirst;
+MS_RECORD_FIELDS(XBookRDPo) {
+    static const auto fields = XRecordFields<XBookRDPo>()
+                                   .Add("rdItems", &XBookRDPo::m_RDItems)
+                                   .Add("rdTime", &XBookRDPo::m_RDTime)
+                                   .Add("rdType", &XBookRDPo::m_RDType);
+    return fields;
 }
 
-void XUserDataJson::Read(const nlohmann::json& j, XMonsterPo& r) {
-    RequireObject(j);
-    ReadMember(j, "monsterID", r.m_MonsterID);
-    ReadMember(j, "tokenNum", r.m_TokenNum);
-    ReadMember(j, "teacbookIncomeBuff", r.m_TeacbookIncomeBuff);
-    ReadMember(j, "isFirst", r.m_IsFirst);
+MS_RECORD_FIELDS(XMaterialPo) {
+    static const auto fields = XRecordFields<XMaterialPo>()
+                                   .Add("materialID", &XMaterialPo::m_MaterialID)
+                                   .Add("quantity", &XMaterialPo::m_Quantity);
+    return fields;
 }
 
-void XUserDataJson::Write(nlohmann::json& j, const XTokenPo& r) {
-    j = nlohmann::json::object();
-    j["tokenID"] = r.m_TokenID;
-    j["isFirst"] = r.m_IsFirst;
+MS_RECORD_FIELDS(XMarketSlotPo) {
+    static const auto fields = XRecordFields<XMarketSlotPo>()
+                                   .Add("materialID", &XMarketSlotPo::m_MaterialID)
+                                   .Add("coolingTime", &XMarketSlotPo::m_CoolingTime)
+                                   .Add("buyCount", &XMarketSlotPo::m_BuyCount);
+    return fields;
 }
 
-void XUserDataJson::Read(const nlohmann::json& j, XTokenPo& r) {
-    RequireObject(j);
-    ReadMember(j, "tokenID", r.m_TokenID);
-    ReadMember(j, "isFirst", r.m_IsFirst);
+MS_RECORD_FIELDS(XMainPo) {
+    static const auto fields = XRecordFields<XMainPo>()
+                                   .Add("uuid", &XMainPo::m_UUID)
+                                   .Add("sound", &XMainPo::m_Sound)
+                                   .Add("schoolLevel", &XMainPo::m_SchoolLevel)
+                                   .Add("gold", &XMainPo::m_Gold)
+                                   .Add("prestige", &XMainPo::m_Prestige)
+                                   .Add("additionalTime", &XMainPo::m_AdditionalTime)
+                                   .Add("hour24", &XMainPo::m_Hour24)
+                                   .Add("marketAllRefreshCount", &XMainPo::m_MarketAllRefreshCount)
+                                   .Add("dailyCertificateGoldCount", &XMainPo::m_DailyCertificateGoldCount)
+                                   .Add("dailyCertificateVideoCount", &XMainPo::m_DailyCertificateVideoCount)
+                                   .Add("globalAttributes", &XMainPo::m_GlobalAttributes)
+                                   .Add("guides", &XMainPo::m_Guides)
+                                   .Add("teachers", &XMainPo::m_Teachers)
+                                   .Add("monsters", &XMainPo::m_Monsters)
+                                   .Add("teacbooks", &XMainPo::m_Teacbooks)
+                                   .Add("tokens", &XMainPo::m_Tokens)
+                                   .Add("furnitures", &XMainPo::m_Furnitures)
+                                   .Add("bookRD", &XMainPo::m_BookRD)
+                                   .Add("materials", &XMainPo::m_Materials)
+                                   .Add("lottery", &XMainPo::m_Lottery)
+                                   .Add("marketSlots", &XMainPo::m_MarketSlots)
+                                   .Add("lastOnlineTime", &XMainPo::m_LastOnlineTime);
+    return fields;
 }
 
-void XUserDataJson::Write(nlohmann::json& j, const XTeacbookPo& r) {
-    j = nlohmann::json::object();
-    j["teacbookID"] = r.m_TeacbookID;
-    j["level"] = r.m_Level;
-    j["isFirst"] = r.m_IsFirst;
+MS_RECORD_FIELDS(XRoomFurniturePo) {
+    static const auto fields = XRecordFields<XRoomFurniturePo>()
+                                   .Add("furnitureID", &XRoomFurniturePo::m_FurnitureID)
+                                   .Add("gold", &XRoomFurniturePo::m_Gold);
+    return fields;
 }
 
-void XUserDataJson::Read(const nlohmann::json& j, XTeacbookPo& r) {
-    RequireObject(j);
-    ReadMember(j, "teacbookID", r.m_TeacbookID);
-    ReadMember(j, "level", r.m_Level);
-    ReadMember(j, "isFirst", r.m_IsFirst);
+MS_RECORD_FIELDS(XRoomMonsterPo) {
+    static const auto fields = XRecordFields<XRoomMonsterPo>()
+                                   .Add("monsterID", &XRoomMonsterPo::m_MonsterID)
+                                   .Add("classroomDeskType", &XRoomMonsterPo::m_ClassroomDeskType)
+                                   .Add("time", &XRoomMonsterPo::m_Time);
+    return fields;
 }
 
-void XUserDataJson::Write(nlohmann::json& j, const XBookRDPo& r) {
-    j = nlohmann::json::object();
-    j["rdItems"] = r.m_RDItems;
-    j["rdTime"] = r.m_RDTime;
-    j["rdType"] = r.m_RDType;
+MS_RECORD_FIELDS(XRoomPo) {
+    static const auto fields = XRecordFields<XRoomPo>()
+                                   .Add("uuid", &XRoomPo::m_UUID)
+                                   .Add("furnitures", &XRoomPo::m_Furnitures)
+                                   .Add("monsters", &XRoomPo::m_Monsters);
+    return fields;
 }
 
-void XUserDataJson::Read(const nlohmann::json& j, XBookRDPo& r) {
-    RequireObject(j);
-    ReadMember(j, "rdItems", r.m_RDItems);
-    ReadMember(j, "rdTime", r.m_RDTime);
-    ReadMember(j, "rdType", r.m_RDType);
+MS_RECORD_FIELDS(XTaskWorkPo) {
+    static const auto fields = XRecordFields<XTaskWorkPo>()
+                                   .Add("taskID", &XTaskWorkPo::m_TaskID)
+                                   .Add("taskTime", &XTaskWorkPo::m_TaskTime)
+                                   .Add("taskState", &XTaskWorkPo::m_TaskState)
+                                   .Add("isSpeed", &XTaskWorkPo::m_IsSpeed)
+                                   .Add("teachers", &XTaskWorkPo::m_Teachers);
+    return fields;
 }
 
-void XUserDataJson::Write(nlohmann::json& j, const XMaterialPo& r) {
-    j = nlohmann::json::object();
-    j["materialID"] = r.m_MaterialID;
-    j["quantity"] = r.m_Quantity.Value();
+MS_RECORD_FIELDS(XTaskPo) {
+    static const auto fields = XRecordFields<XTaskPo>()
+                                   .Add("uuid", &XTaskPo::m_UUID)
+                                   .Add("taskWorkCount", &XTaskPo::m_TaskWorkCount)
+                                   .Add("taskWorks", &XTaskPo::m_TaskWorks);
+    return fields;
 }
 
-void XUserDataJson::Read(const nlohmann::json& j, XMaterialPo& r) {
-    RequireObject(j);
-    ReadMember(j, "materialID", r.m_MaterialID);
-    ReadMember(j, "quantity", r.m_Quantity);
+MS_RECORD_FIELDS(XRandomTeacherWeightPo) {
+    static const auto fields = XRecordFields<XRandomTeacherWeightPo>()
+                                   .Add("teacherID", &XRandomTeacherWeightPo::m_TeacherID)
+                                   .Add("weight", &XRandomTeacherWeightPo::m_Weight);
+    return fields;
 }
 
-void XUserDataJson::Write(nlohmann::json& j, const XMarketSlotPo& r) {
-    j = nlohmann::json::object();
-    j["materialID"] = r.m_MaterialID;
-    j["coolingTime"] = r.m_CoolingTime;
-    j["buyCount"] = r.m_BuyCount;
+MS_RECORD_FIELDS(XRandomTeacherPo) {
+    static const auto fields = XRecordFields<XRandomTeacherPo>()
+                                   .Add("randomSeed", &XRandomTeacherPo::m_RandomSeed)
+                                   .Add("randomState", &XRandomTeacherPo::m_RandomState)
+                                   .Add("teacherLevels", &XRandomTeacherPo::m_TeacherLevels);
+    return fields;
 }
 
-void XUserDataJson::Read(const nlohmann::json& j, XMarketSlotPo& r) {
-    RequireObject(j);
-    ReadMember(j, "materialID", r.m_MaterialID);
-    ReadMember(j, "coolingTime", r.m_CoolingTime);
-    ReadMember(j, "buyCount", r.m_BuyCount);
+MS_RECORD_FIELDS(XRandomPo) {
+    static const auto fields = XRecordFields<XRandomPo>()
+                                   .Add("uuid", &XRandomPo::m_UUID)
+                                   .Add("randomTeacherPo", &XRandomPo::m_RandomTeacherPo);
+    return fields;
 }
 
-void XUserDataJson::Write(nlohmann::json& j, const XMainPo& r) {
-    j = nlohmann::json::object();
-    j["uuid"] = r.m_UUID;
-    j["sound"] = r.m_Sound;
-    j["schoolLevel"] = r.m_SchoolLevel.Value();
-    j["gold"] = r.m_Gold.Value();
-    j["prestige"] = r.m_Prestige.Value();
-    j["additionalTime"] = r.m_AdditionalTime.Value();
-    j["hour24"] = r.m_Hour24.Value();
-    j["marketAllRefreshCount"] = r.m_MarketAllRefreshCount;
-    j["dailyCertificateGoldCount"] = r.m_DailyCertificateGoldCount;
-    j["dailyCertificateVideoCount"] = r.m_DailyCertificateVideoCount;
-    Write(j["globalAttributes"], *r.m_GlobalAttributes);
-    j["guides"] = r.m_Guides;
-    j["teachers"] = WriteAll(r.m_Teachers);
-    j["monsters"] = WriteAll(r.m_Monsters);
-    j["teacbooks"] = WriteAll(r.m_Teacbooks);
-    j["tokens"] = WriteAll(r.m_Tokens);
-    j["furnitures"] = XHashSetJson::ToText(r.m_Furnitures);
-    j["bookRD"] = WriteAll(r.m_BookRD);
-    j["materials"] = WriteAll(r.m_Materials);
-    j["lottery"] = r.m_Lottery;
-    j["marketSlots"] = WriteAll(r.m_MarketSlots);
-    j["lastOnlineTime"] = r.m_LastOnlineTime;
-}
+template <typename T> void XUserDataJson::Write(nlohmann::json& j, const T& record) { Fields<T>().Write(j, record); }
 
-void XUserDataJson::Read(const nlohmann::json& j, XMainPo& r) {
-    RequireObject(j);
-    ReadMember(j, "uuid", r.m_UUID);
-    ReadMember(j, "sound", r.m_Sound);
-    ReadMember(j, "schoolLevel", r.m_SchoolLevel);
-    ReadMember(j, "gold", r.m_Gold);
-    ReadMember(j, "prestige", r.m_Prestige);
-    ReadMember(j, "additionalTime", r.m_AdditionalTime);
-    ReadMember(j, "hour24", r.m_Hour24);
-    ReadMember(j, "marketAllRefreshCount", r.m_MarketAllRefreshCount);
-    ReadMember(j, "dailyCertificateGoldCount", r.m_DailyCertificateGoldCount);
-    ReadMember(j, "dailyCertificateVideoCount", r.m_DailyCertificateVideoCount);
-    ReadMember(j, "globalAttributes", r.m_GlobalAttributes);
-    ReadMember(j, "guides", r.m_Guides);
-    ReadMember(j, "teachers", r.m_Teachers);
-    ReadMember(j, "monsters", r.m_Monsters);
-    ReadMember(j, "teacbooks", r.m_Teacbooks);
-    ReadMember(j, "tokens", r.m_Tokens);
-    ReadMember(j, "furnitures", r.m_Furnitures);
-    ReadMember(j, "bookRD", r.m_BookRD);
-    ReadMember(j, "materials", r.m_Materials);
-    ReadMember(j, "lottery", r.m_Lottery);
-    ReadMember(j, "marketSlots", r.m_MarketSlots);
-    ReadMember(j, "lastOnlineTime", r.m_LastOnlineTime);
-}
+template <typename T> void XUserDataJson::Read(const nlohmann::json& j, T& record) { Fields<T>().Read(j, record); }
 
-void XUserDataJson::Write(nlohmann::json& j, const XRoomFurniturePo& r) {
-    j = nlohmann::json::object();
-    j["furnitureID"] = r.m_FurnitureID;
-    j["gold"] = r.m_Gold.Value();
-}
-
-void XUserDataJson::Read(const nlohmann::json& j, XRoomFurniturePo& r) {
-    RequireObject(j);
-    ReadMember(j, "furnitureID", r.m_FurnitureID);
-    ReadMember(j, "gold", r.m_Gold);
-}
-
-void XUserDataJson::Write(nlohmann::json& j, const XRoomMonsterPo& r) {
-    j = nlohmann::json::object();
-    j["monsterID"] = r.m_MonsterID;
-    j["classroomDeskType"] = r.m_ClassroomDeskType;
-    j["time"] = r.m_Time.Value();
-}
-
-void XUserDataJson::Read(const nlohmann::json& j, XRoomMonsterPo& r) {
-    RequireObject(j);
-    ReadMember(j, "monsterID", r.m_MonsterID);
-    ReadMember(j, "classroomDeskType", r.m_ClassroomDeskType);
-    ReadMember(j, "time", r.m_Time);
-}
-
-void XUserDataJson::Write(nlohmann::json& j, const XRoomPo& r) {
-    j = nlohmann::json::object();
-    j["uuid"] = r.m_UUID;
-    j["furnitures"] = WriteAll(r.m_Furnitures);
-    j["monsters"] = WriteAll(r.m_Monsters);
-}
-
-void XUserDataJson::Read(const nlohmann::json& j, XRoomPo& r) {
-    RequireObject(j);
-    ReadMember(j, "uuid", r.m_UUID);
-    ReadMember(j, "furnitures", r.m_Furnitures);
-    ReadMember(j, "monsters", r.m_Monsters);
-}
-
-void XUserDataJson::Write(nlohmann::json& j, const XTaskWorkPo& r) {
-    j = nlohmann::json::object();
-    j["taskID"] = r.m_TaskID;
-    j["taskTime"] = r.m_TaskTime;
-    j["taskState"] = r.m_TaskState;
-    j["isSpeed"] = r.m_IsSpeed;
-    j["teachers"] = r.m_Teachers;
-}
-
-void XUserDataJson::Read(const nlohmann::json& j, XTaskWorkPo& r) {
-    RequireObject(j);
-    ReadMember(j, "taskID", r.m_TaskID);
-    ReadMember(j, "taskTime", r.m_TaskTime);
-    ReadMember(j, "taskState", r.m_TaskState);
-    ReadMember(j, "isSpeed", r.m_IsSpeed);
-    ReadMember(j, "teachers", r.m_Teachers);
-}
-
-void XUserDataJson::Write(nlohmann::json& j, const XTaskPo& r) {
-    j = nlohmann::json::object();
-    j["uuid"] = r.m_UUID;
-    j["taskWorkCount"] = r.m_TaskWorkCount;
-    j["taskWorks"] = WriteAll(r.m_TaskWorks);
-}
-
-void XUserDataJson::Read(const nlohmann::json& j, XTaskPo& r) {
-    RequireObject(j);
-    ReadMember(j, "uuid", r.m_UUID);
-    ReadMember(j, "taskWorkCount", r.m_TaskWorkCount);
-    ReadMember(j, "taskWorks", r.m_TaskWorks);
-}
-
-void XUserDataJson::Write(nlohmann::json& j, const XRandomTeacherWeightPo& r) {
-    j = nlohmann::json::object();
-    j["teacherID"] = r.m_TeacherID;
-    j["weight"] = r.m_Weight;
-}
-
-void XUserDataJson::Read(const nlohmann::json& j, XRandomTeacherWeightPo& r) {
-    RequireObject(j);
-    ReadMember(j, "teacherID", r.m_TeacherID);
-    ReadMember(j, "weight", r.m_Weight);
-}
-
-void XUserDataJson::Write(nlohmann::json& j, const XRandomTeacherPo& r) {
-    j = nlohmann::json::object();
-    j["randomSeed"] = r.m_RandomSeed;
-    j["randomState"] = StateJson(r.m_RandomState);
-    j["teacherLevels"] = WriteAll(r.m_TeacherLevels);
-}
-
-void XUserDataJson::Read(const nlohmann::json& j, XRandomTeacherPo& r) {
-    RequireObject(j);
-    ReadMember(j, "randomSeed", r.m_RandomSeed);
-    ReadMember(j, "randomState", r.m_RandomState);
-    ReadMember(j, "teacherLevels", r.m_TeacherLevels);
-}
-
-void XUserDataJson::Write(nlohmann::json& j, const XRandomPo& r) {
-    j = nlohmann::json::object();
-    j["uuid"] = r.m_UUID;
-    Write(j["randomTeacherPo"], *r.m_RandomTeacherPo);
-}
-
-void XUserDataJson::Read(const nlohmann::json& j, XRandomPo& r) {
-    RequireObject(j);
-    ReadMember(j, "uuid", r.m_UUID);
-    ReadMember(j, "randomTeacherPo", r.m_RandomTeacherPo);
-}
 template <typename T> nlohmann::json XUserDataJson::ToValue(const T& record) {
     json j;
     Write(j, record);

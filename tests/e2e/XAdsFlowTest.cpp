@@ -14,16 +14,23 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UITree.h"
+#include "framework/director/VLDirector.h"
 #include "framework/save/VLEncrypt.h"
 #include "framework/sdk/VLDialogManager.h"
+#include "framework/ui/VLUICanvas.h"
 #include "game/ads/AdsUtils.h"
 #include "game/ads/XADSManager.h"
+#include "game/config/GameSettings.h"
 #include "game/event/XEventManager.h"
+#include "game/room/XGameManager.h"
 #include "game/sdk/XPluginSDKUtil.h"
 #include "game/sdk/desktop/VLADSPluginDesktop.h"
 #include "game/sdk/desktop/VLPluginSDKDesktop.h"
+#include "game/sdk/desktop/XDesktopDeviceID.h"
 #include "game/sdk/desktop/XDesktopDialogs.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainUD.h"
@@ -60,7 +67,7 @@ std::string WriteConfigs(const std::filesystem::path& dir, const std::string& ad
 
 class XAdsFlowTest : public ::testing::Test {
 protected:
-    void Boot(const std::string& name, const std::string& adsMode = "demo") {
+    void Boot(const std::string& name, const std::string& adsMode = "demo", bool autoplay = false) {
         m_Dir = TempRoot() / ("ads-" + name);
         std::filesystem::remove_all(m_Dir);
         m_Game.emplace(m_Dir.string(), "https://127.0.0.1:" + std::to_string(m_Svc.Port()) + XDefine::TIME_PATH,
@@ -69,6 +76,7 @@ protected:
                            WriteConfigs(m_Dir / "sdk", R"({"loadSeconds": 0.5, "videoSeconds": 5, "fillRate": 1,
                                                           "seed": 7})"));
         m_Game->SetSetting(XPluginSDKUtil::ADS_SETTING, adsMode);
+        if (autoplay) m_Game->SetSetting(GameSettings::AUTOPLAY, "true");
         m_Game->SetSetting(XPluginSDKUtil::ANALYTICS_FILE_SETTING, (m_Dir / "analytics.jsonl").string());
         ASSERT_TRUE(m_Game->Start());
     }
@@ -86,6 +94,14 @@ protected:
     static bool OnTop(eng::GameObject* element) {
         return element && eng::UITree::IsShown(element) &&
                element->GetTransform()->GetParent() != nullptr; // reached through the live tree
+    }
+
+    // The frame as a player sees it, kept beside the build for looking at.
+    static void Shot(const std::string& name) {
+        std::filesystem::create_directories(std::string(MS_BINARY_DIR) + "/screenshots");
+        const std::string path = std::string(MS_BINARY_DIR) + "/screenshots/" + name;
+        eng::RenderSystem::RenderFrame();
+        EXPECT_TRUE(eng::Renderer::SavePng(path)) << path;
     }
 
     Service m_S;
@@ -110,13 +126,15 @@ TEST_F(XAdsFlowTest, AWatchedVideoCallsBackTrueOnTheMainThreadAndAClosedOneFalse
     ASSERT_TRUE(OnTop(overlay)) << "no video overlay";
     const auto texts = eng::UITree::Texts(overlay);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "广告"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "⏱ 5"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "5 秒"), texts.end());
     // The overlay covers the game: a tap on the room reaches the overlay, not the room.
     eng::GameObject* close = eng::UITree::FindDeep(overlay, "CloseBtn");
     ASSERT_NE(close, nullptr);
 
     // Watched to the end: the callback runs once the countdown is over, not before.
-    m_Game->Seconds(4.5);
+    m_Game->Seconds(2.0);
+    Shot("ads-video-overlay.png");
+    m_Game->Seconds(2.5);
     EXPECT_FALSE(result.has_value()) << "reported before the video ended";
     ASSERT_TRUE(m_Game->RunUntilHandedOver([&] { return result.has_value(); }));
     EXPECT_TRUE(*result);
@@ -160,6 +178,8 @@ TEST_F(XAdsFlowTest, WithoutAdsTheDialogTellsWhyAndTheCallbackIsNeverCalled) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), AdsUtils::SP()->NoPermission()), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), AdsUtils::SP()->CloseBtn()), texts.end());
     EXPECT_EQ(Demo(), nullptr);
+    m_Game->Seconds(0.3);
+    Shot("no-video-dialog.png");
 
     eng::UITree::Tap(eng::UITree::FindDeep(dialog, "CloseBtn"));
     m_Game->Frames(3);
@@ -167,6 +187,23 @@ TEST_F(XAdsFlowTest, WithoutAdsTheDialogTellsWhyAndTheCallbackIsNeverCalled) {
     EXPECT_FALSE(VLDialogManager::SP()->Open());
     m_Game->Seconds(6.0);
     EXPECT_FALSE(called);
+}
+
+TEST_F(XAdsFlowTest, TheBotLetsAVideoPlayToItsEndAndClosesADialogLikeAPlayer) {
+    Boot("bot", "demo", true);
+    ASSERT_TRUE(VideoReady());
+    std::optional<bool> result;
+    AdsUtils::SP()->ShowRewardedVideo("额外收益", [&](bool ok) { result = ok; });
+    // The bot keeps playing around the video for all of its five seconds, and never closes it.
+    m_Game->Seconds(4.5);
+    EXPECT_FALSE(result.has_value());
+    ASSERT_TRUE(m_Game->RunUntilHandedOver([&] { return result.has_value(); }));
+    EXPECT_TRUE(*result);
+
+    // A dialog in its way is closed with its button, and the bot goes on.
+    VLDialogManager::SP()->ShowDialogClose("", AdsUtils::SP()->NoReady(), AdsUtils::SP()->CloseBtn(), nullptr);
+    ASSERT_EQ(Dialogs()->OpenCount(), 1u);
+    EXPECT_TRUE(m_Game->RunUntil([] { return Dialogs()->OpenCount() == 0; }, 2.0));
 }
 
 TEST_F(XAdsFlowTest, EscapeOnTheRoomAsksToQuitAndOkQuitsWithTheSavesOnDisk) {
@@ -178,6 +215,8 @@ TEST_F(XAdsFlowTest, EscapeOnTheRoomAsksToQuitAndOkQuitsWithTheSavesOnDisk) {
     eng::GameObject* dialog = Dialogs()->View(Dialogs()->TopID());
     auto texts = eng::UITree::Texts(dialog);
     EXPECT_NE(std::find(texts.begin(), texts.end(), VLPluginSDKDesktop::EXIT_QUESTION), texts.end());
+    m_Game->Seconds(0.3); // past the dialog's open pop
+    Shot("exit-dialog.png");
     eng::UITree::Tap(eng::UITree::FindDeep(dialog, "CloseBtn"));
     m_Game->Frames(3);
     EXPECT_EQ(Dialogs()->OpenCount(), 0u);
@@ -191,6 +230,15 @@ TEST_F(XAdsFlowTest, EscapeOnTheRoomAsksToQuitAndOkQuitsWithTheSavesOnDisk) {
     m_Game->Frames(3);
     EXPECT_EQ(Dialogs()->OpenCount(), 0u);
     EXPECT_FALSE(eng::Application::Get().QuitRequested());
+
+    // With a screen open, Escape closes it the way its own control does, and asks nothing.
+    eng::UITree::Tap(eng::UITree::FindDeep(VLDirector::SP()->UICanvas()->Root(), "RenovationBtn"));
+    ASSERT_TRUE(m_Game->RunUntil([] { return XGameManager::SP()->FsmStateID() == 1; }, 1.0)) << "no renovation";
+    m_Game->Seconds(0.5);
+    eng::InputSimulator::PressKey(eng::Key::Escape);
+    EXPECT_TRUE(m_Game->RunUntil([] { return XGameManager::SP()->FsmStateID() == 0; }, 1.0)) << "still renovating";
+    m_Game->Frames(3);
+    EXPECT_EQ(Dialogs()->OpenCount(), 0u);
 
     // OK quits with exit code 0; the way out writes the saves.
     eng::InputSimulator::PressKey(eng::Key::Escape);
@@ -209,6 +257,11 @@ TEST_F(XAdsFlowTest, EscapeOnTheRoomAsksToQuitAndOkQuitsWithTheSavesOnDisk) {
         EXPECT_TRUE(std::filesystem::is_regular_file(m_Dir / save)) << save;
     ASSERT_TRUE(m_Game->Start());
     EXPECT_EQ(XMainDataMgr::MainUD()->Gold(), gold);
+    // The saves carry the platform's device id: the v4 UUID kept in the data folder.
+    std::string deviceID;
+    std::getline(std::ifstream(m_Dir / XDesktopDeviceID::FILE_NAME), deviceID);
+    EXPECT_TRUE(XDesktopDeviceID::IsUUID4(deviceID)) << deviceID;
+    EXPECT_EQ(XMainDataMgr::MainUD()->UUID(), deviceID);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "e2e/GameSession.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITree.h"
+#include "framework/audio/VLAudioManager.h"
+#include "framework/audio/VLBaseAudio.h"
 #include "framework/ui/VLUIMananger.h"
 #include "framework/utility/VLUtility.h"
 #include "game/config/XMonsterVo.h"
@@ -231,4 +234,30 @@ TEST(XPlayableRoomTest, TheHudPansToTheOfficeAndRenovationShowsTheEmptySpotsUnti
     EXPECT_FALSE(renovate->IsShow());
     EXPECT_FALSE(spot->GameObject()->IsActiveInHierarchy());
     EXPECT_FALSE(XGameManager::SP()->SpawnMonster()->IsPaused());
+}
+
+TEST(XPlayableRoomTest, AGameStartedFromAMutedSavePlaysNothingAndUnmutingSoundsAtOnce) {
+    Service s;
+    RunningService svc(s.Opts());
+    auto dir = TempRoot() / "room-mute";
+    std::filesystem::remove_all(dir);
+    GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, s.cert.cert);
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(VLAudioManager::SP()->MusicVolume(), 100);
+    XMainDataMgr::SP()->SoundMute(true);
+    game.Restart(); // the flag is saved on the way out and read at the next start
+    ASSERT_TRUE(GameSession::InRoom());
+    ASSERT_TRUE(XMainDataMgr::MainUD()->Sound());
+    VLAudioManager* audio = VLAudioManager::SP();
+    EXPECT_EQ(audio->MusicVolume(), 0);
+    EXPECT_EQ(audio->SoundVolume(), 0);
+    ASSERT_NE(audio->Music(), nullptr) << "the room's music is started, silent";
+    ASSERT_NE(audio->Music()->Player(), nullptr);
+    EXPECT_EQ(audio->Music()->Player()->GetVolume(), 0.0f);
+    audio->PlaySound(28006, VLAudioPlayMode::Onec);
+    EXPECT_EQ(audio->EffectCount(), 0u) << "a muted click starts no sound";
+
+    XMainDataMgr::SP()->SoundMute(false);
+    EXPECT_EQ(audio->MusicVolume(), 100);
+    EXPECT_EQ(audio->Music()->Player()->GetVolume(), 1.0f);
 }

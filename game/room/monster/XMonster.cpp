@@ -52,7 +52,10 @@ XMonster::XMonster(const XMonsterVo* vo) : m_Vo(vo) {
     }
 }
 
-XMonster::~XMonster() { Destroy(); }
+XMonster::~XMonster() {
+    Destroy();
+    m_Life->alive = false;
+}
 
 void XMonster::Init() {
     if (!m_Listening) {

@@ -35,6 +35,9 @@ public:
     // A row whose asset is not a template throws std::runtime_error.
     explicit XMonster(const XMonsterVo* vo);
     ~XMonster() override;
+    // What eng::Ref<XMonster> observes: callbacks held by components and states read the monster
+    // as gone once it is deleted.
+    const std::shared_ptr<eng::LifeToken>& LifeTokenOf() const { return m_Life; }
 
     // Listens to the room modes, arms the first tap and activates the machine.
     void Init();
@@ -86,6 +89,7 @@ protected:
     // After a tap: sound, gain text, jump.
     void PlayTouchEffect(int64_t gold, int32_t sizeLv);
 
+    std::shared_ptr<eng::LifeToken> m_Life = std::make_shared<eng::LifeToken>();
     const XMonsterVo* m_Vo;
     std::shared_ptr<XMonsterCData> m_MonsterCData;
     eng::Ref<XMonsterBehaviour> m_MonsterBehaviour;

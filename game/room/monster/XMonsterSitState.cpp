@@ -18,8 +18,10 @@ void XMonsterSitState::enter() {
     XMonsterBehaviour* b = m_Monster->MonsterBehaviour();
     if (!b) return;
     b->HPVisible(true);
-    XMonster* monster = m_Monster;
-    b->SetClickEvent([monster] { monster->TouchMonster(); });
+    // The tap handler may outlive the monster within a frame (the figure goes at the destroy pass).
+    b->SetClickEvent([monster = m_Monster] {
+        if (XMonster* m = monster.Get()) m->TouchMonster();
+    });
 }
 
 void XMonsterSitState::update(float dlt) {

@@ -3,6 +3,7 @@
 // Owned by the monster's machine; main thread only.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/room/XStateBase.h"
 
 class XMonster;
@@ -20,5 +21,5 @@ protected:
     void exite() override;
 
 private:
-    XMonster* m_Monster = nullptr;
+    eng::Ref<XMonster> m_Monster;
 };

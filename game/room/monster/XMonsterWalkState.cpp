@@ -9,31 +9,37 @@
 
 void XMonsterWalkState::start() {
     m_Monster = GetFSMData<XMonster>();
-    m_Behaviour = m_Monster ? m_Monster->MonsterBehaviour() : nullptr;
-    if (!m_Behaviour) return;
-    if (XClassroomDesk* desk = m_Monster->ClassroomDesk()) {
-        m_Behaviour->GoToDesk(desk->MonsterPosition());
+    XMonster* monster = m_Monster.Get();
+    m_Behaviour = monster ? monster->MonsterBehaviour() : nullptr;
+    XMonsterBehaviour* behaviour = m_Behaviour.Get();
+    if (!behaviour) return;
+    if (XClassroomDesk* desk = monster->ClassroomDesk()) {
+        behaviour->GoToDesk(desk->MonsterPosition());
     } else {
         // No desk to walk to: sit where it stands rather than block the desk for good.
-        eng::ErrorLog("monster {}: desk {} is not in the room", m_Monster->Vo()->ID(), m_Monster->ClassroomDeskType());
-        m_Behaviour->GoToDesk(m_Monster->Position());
+        eng::ErrorLog("monster {}: desk {} is not in the room", monster->Vo()->ID(), monster->ClassroomDeskType());
+        behaviour->GoToDesk(monster->Position());
     }
-    m_Behaviour->HPVisible(false);
-    m_Behaviour->SetPathEndEvent([this] { OnArrived(); });
+    behaviour->HPVisible(false);
+    // The state belongs to the monster: once the monster is gone, so is the state.
+    behaviour->SetPathEndEvent([this, alive = m_Monster] {
+        if (alive) OnArrived();
+    });
 }
 
 void XMonsterWalkState::enter() {
-    if (!m_Behaviour) return;
-    m_Behaviour->RefreshPath();
-    m_Behaviour->PathCanMove(true);
+    XMonsterBehaviour* behaviour = m_Behaviour.Get();
+    if (!behaviour) return;
+    behaviour->RefreshPath();
+    behaviour->PathCanMove(true);
 }
 
 void XMonsterWalkState::update(float) {
-    if (m_Behaviour) m_Behaviour->WalkDirection();
+    if (XMonsterBehaviour* behaviour = m_Behaviour.Get()) behaviour->WalkDirection();
 }
 
 void XMonsterWalkState::exite() {
-    if (m_Behaviour) m_Behaviour->PathCanMove(false);
+    if (XMonsterBehaviour* behaviour = m_Behaviour.Get()) behaviour->PathCanMove(false);
 }
 
 void XMonsterWalkState::OnArrived() {

@@ -3,6 +3,7 @@
 // again. Owned by the monster's machine; main thread only.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/room/XStateBase.h"
 
 class XMonster;
@@ -22,6 +23,6 @@ protected:
 private:
     void OnArrived();
 
-    XMonster* m_Monster = nullptr;
-    XMonsterBehaviour* m_Behaviour = nullptr;
+    eng::Ref<XMonster> m_Monster;
+    eng::Ref<XMonsterBehaviour> m_Behaviour;
 };

@@ -100,7 +100,7 @@ void AddPart(eng::GameObject* root, const json& part, size_t index, const std::s
             if (auto picture = InlineSprite(sprite, source))
                 r->SetSprite(std::move(picture));
             else
-                eng::Log::Error("[ERROR] {}: part {} has no picture", source, index);
+                eng::ErrorLog("{}: part {} has no picture", source, index);
             renderer = r;
         }
         if (auto c = part.find("color"); c != part.end() && c->is_string()) {

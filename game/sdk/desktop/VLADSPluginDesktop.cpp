@@ -27,9 +27,24 @@ constexpr float BANNER_H = 100.0f;
 constexpr float RECT_W = 600.0f, RECT_H = 250.0f;
 } // namespace
 
+namespace {
+// The provider starts 0.1 s after launch, while the time answer (which starts the player data and
+// its generators) arrives in wall-clock time: a draw from the run's shared seed sequence would
+// swap places with theirs from run to run. A seeded run derives its own seed from the run seed.
+int32_t DemoSeed(uint32_t configured) {
+    if (configured) return static_cast<int32_t>(configured);
+    if (auto run = eng::Random::RunSeed()) {
+        uint64_t z = *run ^ 0xAD5AD5AD5AD5AD5Dull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<int32_t>(static_cast<uint32_t>(z ^ (z >> 31)));
+    }
+    return eng::Random::CryptoSeed();
+}
+} // namespace
+
 VLADSPluginDesktop::VLADSPluginDesktop(const VLDemoAdsConfig& config, IVLADSListener* listener)
-    : m_Config(config), m_Listener(listener),
-      m_Random(config.seed ? static_cast<int32_t>(config.seed) : eng::Random::CryptoSeed()) {
+    : m_Config(config), m_Listener(listener), m_Random(DemoSeed(config.seed)) {
     VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &VLADSPluginDesktop::OnFrame), this, false);
 }
 
@@ -87,6 +102,7 @@ void VLADSPluginDesktop::ShowAds(const std::string& name) {
     BuildOverlay(name);
     Send([name](IVLADSListener& l) { l.onAdOpened(name); });
     Send([name](IVLADSListener& l) { l.onAdStarted(name); });
+    m_Callbacks.WaitIdle();
 }
 
 void VLADSPluginDesktop::HideAds(const std::string& name) {
@@ -132,17 +148,23 @@ void VLADSPluginDesktop::OnFrame(float dt) {
             Send([id](IVLADSListener& l) { l.onAdFailedToLoad(id, LOAD_NO_FILL); });
         }
     }
-    if (!Playing()) return;
-    m_Remaining -= dt;
-    if (m_Remaining <= 0.0f) {
-        Finish(true);
-        return;
+    if (Playing()) {
+        m_Remaining -= dt;
+        if (m_Remaining <= 0.0f)
+            Finish(true);
+        else
+            UpdateOverlay();
     }
-    UpdateOverlay();
+    // The callbacks still come from the provider's thread, but this frame waits until they have
+    // reached the listener: the main thread then hears them in the next frame, whatever the
+    // wall-clock speed of the run, so a seeded run plays out the same with or without drawing.
+    m_Callbacks.WaitIdle();
 }
 
 void VLADSPluginDesktop::ClosePlaying() {
-    if (Playing()) Finish(false);
+    if (!Playing()) return;
+    Finish(false);
+    m_Callbacks.WaitIdle();
 }
 
 void VLADSPluginDesktop::Finish(bool watched) {
@@ -164,7 +186,7 @@ void VLADSPluginDesktop::BuildOverlay(const std::string& name) {
     GameObject* layer = XDesktopOverlay::AdsLayer();
     auto* root = XUIStyle::Fill(layer, IsVideo(name) ? "RewardedVideo" : "Interstitial");
     // Takes every touch: nothing of the game below can be pressed while an ad plays.
-    root->AddComponent<eng::Image>()->color = Color(0, 0, 0, 0.88f);
+    root->AddComponent<eng::Image>()->color = Color(0, 0, 0, 0.9f);
 
     auto* screen = XUIStyle::Node(root, "Screen", {0.5f, 0.5f}, {576, 760}, {0, 10});
     XUIStyle::AddImage(XUIStyle::Node(screen, "Shadow", {0.5f, 0.5f}, {576, 760}, {0, -6}), XUIStyle::ShadowSprite());
@@ -190,10 +212,12 @@ void VLADSPluginDesktop::BuildOverlay(const std::string& name) {
     XUIStyle::AddImage(tag, XDesktopOverlay::RoundRect("AdLabel", VIDEO, 12, VIDEO_DARK, 3));
     XUIStyle::AddLabel(tag, "广告", 26, Color::White(), eng::TextAnchor::MiddleCenter, true);
 
-    auto* count = XUIStyle::Node(root, "Countdown", {1.0f, 1.0f}, {120, 56},
-                                 {-(XUIStyle::SIDE_MARGIN + 64 + 16), -XUIStyle::TOP_MARGIN});
+    auto* count = XUIStyle::Node(root, "Countdown", {1.0f, 1.0f}, {128, 56},
+                                 {-(XUIStyle::SIDE_MARGIN + 64 + 16), -XUIStyle::TOP_MARGIN - 4});
     XUIStyle::AddImage(count, XUIStyle::DarkPillSprite());
-    m_Countdown = XUIStyle::AddLabel(count, "", 30, Color::White(), eng::TextAnchor::MiddleCenter, true);
+    XUIStyle::AddIcon(count, "⏱", 32, {0.0f, 0.5f}, {14, 0});
+    auto* seconds = XUIStyle::Node(count, "Seconds", {1.0f, 0.5f}, {72, 56}, {-8, 0});
+    m_Countdown = XUIStyle::AddLabel(seconds, "", 30, Color::White(), eng::TextAnchor::MiddleCenter, true);
 
     auto* close =
         XUIStyle::Node(root, "CloseBtn", {1.0f, 1.0f}, {64, 64}, {-XUIStyle::SIDE_MARGIN, -XUIStyle::TOP_MARGIN + 4});
@@ -209,7 +233,7 @@ void VLADSPluginDesktop::BuildOverlay(const std::string& name) {
 
 void VLADSPluginDesktop::UpdateOverlay() {
     if (auto* text = m_Countdown.Get())
-        text->SetText(fmt::format("⏱ {}", static_cast<int>(std::ceil(std::max(0.0f, m_Remaining)))));
+        text->SetText(fmt::format("{} 秒", static_cast<int>(std::ceil(std::max(0.0f, m_Remaining)))));
     if (auto* fill = m_Progress.Get()) {
         const float length = m_Config.videoSeconds > 0.0f ? m_Config.videoSeconds : 1.0f;
         const float done = std::clamp(1.0f - m_Remaining / length, 0.0f, 1.0f);

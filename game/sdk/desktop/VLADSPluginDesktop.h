@@ -3,7 +3,8 @@
 // a full-screen overlay above every screen (countdown, "广告" label, close ✕) on the frame clock,
 // so fixed-step runs watch one in a few frames; banners are strips on the same layer. Every
 // callback goes to the listener from the provider's own thread, in the order a phone's plug-in
-// sends them. Calls and the frame clock: main thread only.
+// sends them; the main thread waits until they have been delivered before it goes on, so they
+// reach the game in the frame after they were sent. Calls and the frame clock: main thread only.
 #pragma once
 
 #include <map>

@@ -16,7 +16,8 @@ void VLAnalysisPluginDesktop::SendEvent(const std::string& eventID, const std::o
     line["event"] = eventID;
     if (parameters) {
         nlohmann::json params = nlohmann::json::object();
-        for (const auto& [key, value] : *parameters) std::visit([&](const auto& v) { params[key] = v; }, value);
+        // The pair, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+        for (const auto& entry : *parameters) std::visit([&](const auto& v) { params[entry.first] = v; }, entry.second);
         line["params"] = params;
     } else {
         line["params"] = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/app/Application.h"
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventData.h"
@@ -51,7 +52,8 @@ VLPluginSDKDesktop::VLPluginSDKDesktop(bool demoAds, std::string analyticsFile, 
 VLPluginSDKDesktop::~VLPluginSDKDesktop() {
     if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
     if (VLDialogManager::Platform() == m_Dialogs.get()) VLDialogManager::SetPlatform(nullptr);
-    VLPlatformTool::SetDeviceIDSource(nullptr);
+    // The device id source is left alone: it needs nothing of this object, and a platform that
+    // ends at process exit must not touch statics that may already be gone.
 }
 
 VLPluginSDKDesktop* VLPluginSDKDesktop::Current() {
@@ -62,7 +64,7 @@ void VLPluginSDKDesktop::InitADS(const std::string& adsCfg, float, IVLADSListene
     if (!m_DemoAds || m_Ads) return;
     std::string error;
     VLDemoAdsConfig config = VLDemoAdsConfig::Parse(adsCfg, &error);
-    if (!error.empty()) eng::Log::Error("[ERROR] ads: {}; the demo provider runs with its defaults", error);
+    if (!error.empty()) eng::ErrorLog("ads: {}; the demo provider runs with its defaults", error);
     m_Ads = std::make_unique<VLADSPluginDesktop>(config, listener);
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Ref.h"
@@ -55,8 +57,11 @@ eng::Canvas* XDesktopOverlay::AdsCanvas() {
 
 std::shared_ptr<eng::Sprite> XDesktopOverlay::RoundRect(const std::string& name, eng::Color fill, float radius,
                                                         eng::Color border, float borderWidth) {
+    // Keyed by look as well: one name may be asked for in several colours.
     static std::map<std::string, std::shared_ptr<eng::Sprite>> made;
-    auto& s = made[name];
+    const std::string key = fmt::format("{}/{}/{}/{}/{}/{}/{}/{}/{}/{}/{}", name, fill.r, fill.g, fill.b, fill.a,
+                                        border.r, border.g, border.b, border.a, radius, borderWidth);
+    auto& s = made[key];
     if (!s) {
         s = eng::Sprite::MakeShape(name, eng::SpriteShape::RoundRect, {96, 96}, fill, radius, border, borderWidth);
         const float slice = radius + borderWidth + 4;

@@ -1,4 +1,6 @@
 #include "game/ui/alert/XAlertUICtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +10,17 @@
 #include "engine/ui/RectTransform.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertPop.h"
+
+namespace {
+// Two toasts stacked, as after two refused taps.
+const bool s_Tour = XScreenTour::Register(
+    XUIDefine::AlertUI, "toasts",
+    [] {
+        XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(std::string("金币不足")));
+        XEventManager::SendEvent(XEvent::AlertPop, VLArgs::Of(std::string("今天的外派次数已用完")));
+    },
+    [] {}, 0.5f);
+} // namespace
 
 XAlertUICtrl::XAlertUICtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     // The screen brings its templates along, so registering the controller is all it takes.

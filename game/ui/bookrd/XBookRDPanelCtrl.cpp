@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Error.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -295,7 +296,7 @@ void XBookRDPanelCtrl::created() {
 void XBookRDPanelCtrl::showed() {
     const VLArgs* args = UserData();
     if (!args || !args->IsInt(0)) {
-        eng::Log::Error("[ERROR] book research panel: shown without an office desk type");
+        eng::ErrorLog("book research panel: shown without an office desk type");
         return;
     }
     m_OfficeDeskType = args->GetInt(0);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Error.h"
 #include "engine/core/Prefabs.h"
 #include "engine/ui/Button.h"
 #include "game/config/XFurnitureVo.h"
@@ -40,7 +41,7 @@ void XFurniturePanelCtrl::created() {
 void XFurniturePanelCtrl::showed() {
     const VLArgs* args = UserData();
     if (!args || !args->IsInt(0)) {
-        eng::Log::Error("[ERROR] furniture panel: shown without a furniture type");
+        eng::ErrorLog("furniture panel: shown without a furniture type");
         return;
     }
     const int32_t type = args->GetInt(0);
@@ -85,7 +86,7 @@ void XFurniturePanelCtrl::MakeItems(size_t count) {
             eng::GameObject* go = eng::Prefabs::Instantiate(view->ItemTemplate(), view->ScrollView().content);
             auto* item = go ? go->GetComponent<XFurniturePanelItem>() : nullptr;
             if (!item) {
-                eng::Log::Error("[ERROR] furniture panel: the row template made no row");
+                eng::ErrorLog("furniture panel: the row template made no row");
                 return;
             }
             item->SetClickAction(

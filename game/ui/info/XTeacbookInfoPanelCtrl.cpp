@@ -1,6 +1,6 @@
 #include "game/ui/info/XTeacbookInfoPanelCtrl.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/ui/Button.h"
 #include "game/config/XTeacbookVo.h"
 #include "game/config/XTeacbookVoCfgMgr.h"
@@ -50,7 +50,7 @@ void XTeacbookInfoPanelCtrl::showed() {
     const XTeacbookVo* vo = args && args->Size() > 0 && args->IsObject(0) ? args->GetPtr<XTeacbookVo>(0) : nullptr;
     auto po = args && args->Size() > 1 && args->IsObject(1) ? args->GetShared<XTeacbookPo>(1) : nullptr;
     if (!vo || !po) {
-        eng::Log::Error("[ERROR] textbook info: shown without a textbook and its record; closing");
+        eng::ErrorLog("textbook info: shown without a textbook and its record; closing");
         clickCloseUI();
         return;
     }

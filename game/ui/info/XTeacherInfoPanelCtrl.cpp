@@ -1,6 +1,6 @@
 #include "game/ui/info/XTeacherInfoPanelCtrl.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/ui/Button.h"
 #include "game/config/XTeacherVo.h"
 #include "game/event/XEventManager.h"
@@ -59,7 +59,7 @@ void XTeacherInfoPanelCtrl::showed() {
     const VLArgs* args = UserData();
     m_Vo = args && args->Size() > 0 && args->IsObject(0) ? args->GetShared<XTeahcerInfoPanelVo>(0) : nullptr;
     if (!m_Vo || !m_Vo->TeacherVo) {
-        eng::Log::Error("[ERROR] teacher info: shown without a teacher; closing");
+        eng::ErrorLog("teacher info: shown without a teacher; closing");
         clickCloseUI();
         return;
     }

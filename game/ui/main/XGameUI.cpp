@@ -85,7 +85,7 @@ GameObject* XGameUI::Build(GameObject* parent) {
     auto* view = root->AddComponent<XGameUI>();
     // The root and the safe rectangle draw nothing, so taps between the controls reach the room.
     auto* safe = XUIStyle::Fill(root, "Safe");
-    view->m_Safe = safe;
+    safe->AddComponent<VLLayoutSafeArea>();
 
     view->m_GoldText =
         Counter(safe, "GoldPill", "🪙", XUIStyle::SIDE_MARGIN, 200, XUIStyle::GOLD, XUIStyle::GOLD_OUTLINE);
@@ -156,18 +156,6 @@ GameObject* XGameUI::Build(GameObject* parent) {
     // furnished); the dock and the reward button go.
     view->m_HideUIs = {bar, view->m_RewardBtn->GetGameObject()};
     return root;
-}
-
-void XGameUI::Start() {
-    const auto* canvas = GetGameObject()->GetComponentInParent<eng::Canvas>();
-    if (!canvas || !m_Safe) return;
-    const float scale = canvas->ScaleFactor();
-    if (scale <= 0) return;
-    auto offsets = VLLayoutSafeArea::Compute(eng::Screen::SafeArea(), static_cast<float>(eng::Screen::Width()),
-                                             static_cast<float>(eng::Screen::Height()), 1.0f / scale);
-    auto* rect = m_Safe->GetComponent<eng::RectTransform>();
-    rect->SetOffsetMin(offsets.offsetMin);
-    rect->SetOffsetMax(offsets.offsetMax);
 }
 
 void XGameUI::SetUIVisible(bool value) {

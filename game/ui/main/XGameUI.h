@@ -56,10 +56,6 @@ public:
     void SetPrestigeLevels(std::vector<std::shared_ptr<eng::Sprite>> sprites) { m_PrestigeLevels = std::move(sprites); }
     const std::vector<eng::GameObject*>& HideUIs() const { return m_HideUIs; }
 
-protected:
-    // Keeps the HUD inside the screen's safe area once it is under the canvas.
-    void Start() override;
-
 private:
     // The children are built with the view and die with it, so plain pointers stay valid for as
     // long as the view exists.
@@ -82,5 +78,4 @@ private:
     eng::Button* m_MaterialBtn = nullptr;
     eng::Button* m_SetupBtn = nullptr;
     std::vector<eng::GameObject*> m_HideUIs;
-    eng::GameObject* m_Safe = nullptr;
 };

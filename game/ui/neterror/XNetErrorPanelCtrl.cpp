@@ -1,7 +1,15 @@
 #include "game/ui/neterror/XNetErrorPanelCtrl.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
 
 #include "engine/core/Error.h"
 #include "engine/ui/Button.h"
+
+namespace {
+// What a player sees when the time service does not answer.
+const bool s_Tour = XScreenTour::Register(XUIDefine::NetErrorPanel, "network-error",
+                                          [] { XScreenTour::Show(XUIDefine::NetErrorPanel); });
+} // namespace
 
 XNetErrorPanelCtrl::XNetErrorPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XNetErrorPanel::RegisterTemplate(); }
 

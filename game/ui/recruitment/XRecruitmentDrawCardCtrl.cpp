@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
@@ -102,7 +103,7 @@ void XRecruitmentDrawCardCtrl::hided() {
 void XRecruitmentDrawCardCtrl::OnTeacherLottery(const VLArgs& args) {
     auto ids = args.Size() > 0 && args.IsObject(0) ? args.GetShared<std::vector<int32_t>>(0) : nullptr;
     if (!ids) {
-        eng::Log::Error("[ERROR] card draw: CB_TeacherLottery without its list of teachers");
+        eng::ErrorLog("card draw: CB_TeacherLottery without its list of teachers");
         return;
     }
     m_CardVos.clear();
@@ -118,7 +119,7 @@ void XRecruitmentDrawCardCtrl::OnTeacherLotteryConfirm(const VLArgs& args) {
     auto msgs =
         args.Size() > 0 && args.IsObject(0) ? args.GetShared<std::vector<XTeacherLotteryConfirmMSG>>(0) : nullptr;
     if (!msgs) {
-        eng::Log::Error("[ERROR] card draw: CB_TeacherLotteryConfirm without its messages");
+        eng::ErrorLog("card draw: CB_TeacherLotteryConfirm without its messages");
         return;
     }
     m_CardVos.clear();
@@ -172,7 +173,7 @@ void XRecruitmentDrawCardCtrl::DealCard() {
     eng::GameObject* go = eng::Prefabs::Instantiate(view->ItemTemplate(), view->CardRoot());
     auto* card = go ? go->GetComponent<XRecruitmentCard>() : nullptr;
     if (!card) {
-        eng::Log::Error("[ERROR] card draw: the card template \"{}\" gives no card", view->ItemTemplate());
+        eng::ErrorLog("card draw: the card template \"{}\" gives no card", view->ItemTemplate());
         if (go) eng::Destroy(go);
         ++m_Count;
         return;

@@ -3,6 +3,7 @@
 #include "game/tour/XScreenTour.h"
 #include "game/ui/XUIDefine.h"
 
+#include "engine/core/Error.h"
 #include "game/config/XSchoolLevelVoCfgMgr.h"
 #include "game/event/XEventManager.h"
 #include "game/userdata/XMainDataMgr.h"
@@ -39,7 +40,7 @@ void XCupPanelCtrl::showed() {
     const XSchoolLevelVo* level = ud ? (*XSchoolLevelVoCfgMgr::SP())[ud->SchoolLevel()] : nullptr;
     if (!level) {
         // A level beyond the table has nothing to celebrate; the panel must not stay stuck.
-        eng::Log::Error("[ERROR] cup: school level {} is not in the level table", ud ? ud->SchoolLevel() : -1);
+        eng::ErrorLog("cup: school level {} is not in the level table", ud ? ud->SchoolLevel() : -1);
         VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIHide, VLArgs::Of(m_uivo.UIID));
         return;
     }

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "game/config/XHelperVoCfgMgr.h"
 
 namespace {
@@ -24,6 +24,6 @@ void XHelperPanelCtrl::showed() {
         }
     }
     const XHelperVo* vo = XHelperVoCfgMgr::SP()->GetConfig(id);
-    if (!vo) eng::Log::Error("[ERROR] help panel: help text {} is not in the help table", id);
+    if (!vo) eng::ErrorLog("help panel: help text {} is not in the help table", id);
     GetView()->SetText(vo ? vo->Tip() : "暂无帮助内容");
 }

@@ -3,7 +3,7 @@
 #include "game/tour/XScreenTour.h"
 #include "game/ui/XUIDefine.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "engine/ui/Text.h"
 #include "game/config/XMaterialVo.h"
 #include "game/ui/small/XSmallPanelKit.h"
@@ -22,7 +22,7 @@ XMaterialInfoPanelCtrl::XMaterialInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTempl
 void XMaterialInfoPanelCtrl::showed() {
     const XMaterialVo* vo = XSmallPanelKit::ShowArg<XMaterialVo>(UserData());
     if (!vo) {
-        eng::Log::Error("[ERROR] material info shown without a material");
+        eng::ErrorLog("material info shown without a material");
         clickCloseUI();
         return;
     }

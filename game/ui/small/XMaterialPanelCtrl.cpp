@@ -2,8 +2,8 @@
 #include "game/tour/XScreenTour.h"
 #include "game/ui/XUIDefine.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/LoopScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/config/XMaterialVoCfgMgr.h"
@@ -16,7 +16,7 @@ using Handler = XEventManager::XEventHandler;
 
 const XMaterialVo* MaterialRow(int32_t id) {
     const XMaterialVo* vo = XMaterialVoCfgMgr::SP()->GetConfig(id);
-    if (!vo) eng::Log::Error("[ERROR] material list: material {} is not in the material table", id);
+    if (!vo) eng::ErrorLog("material list: material {} is not in the material table", id);
     return vo;
 }
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/utility/VLUtility.h"
@@ -56,7 +56,7 @@ void XMonsterInfoPanelCtrl::Compute(XMonsterInfoPanelVo& vo) {
 void XMonsterInfoPanelCtrl::showed() {
     std::shared_ptr<XMonsterInfoPanelVo> vo = XSmallPanelKit::SharedShowArg<XMonsterInfoPanelVo>(UserData());
     if (!vo || !vo->MonsterVo) {
-        eng::Log::Error("[ERROR] monster info shown without a monster");
+        eng::ErrorLog("monster info shown without a monster");
         clickCloseUI();
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/ui/small/XMonsterInfoPanelVo.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Error.h"
 #include "game/config/XFalseMonsterVoCfgMgr.h"
 #include "game/config/XMonsterVoCfgMgr.h"
 #include "game/userdata/XMainDataMgr.h"
@@ -9,8 +9,7 @@ std::shared_ptr<XMonsterInfoPanelVo> XMonsterInfoPanelVo::Create(int32_t id) {
     const XMonsterVo* vo = XMonsterVoCfgMgr::SP()->GetConfig(id);
     if (!vo) vo = XFalseMonsterVoCfgMgr::SP()->GetConfig(id);
     if (!vo) {
-        eng::Log::Error("[ERROR] monster info: monster {} is in neither monster table", id);
-        return nullptr;
+        return eng::FailSoft(nullptr, "monster info: monster {} is in neither monster table", id);
     }
     auto info = std::make_shared<XMonsterInfoPanelVo>();
     info->MonsterVo = vo;

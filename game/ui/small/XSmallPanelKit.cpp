@@ -1,7 +1,7 @@
 #include "game/ui/small/XSmallPanelKit.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -28,7 +28,6 @@ using eng::Vec2;
 namespace {
 constexpr Color VIDEO = Color::Hex(0x9B59B6);
 constexpr Color VIDEO_DARK = Color::Hex(0x7D3C98);
-constexpr Color DISABLED = Color::Hex(0xB0B0B0);
 } // namespace
 
 XSmallPanelKit::Frame XSmallPanelKit::BuildFrame(GameObject* root, VLUIBaseView* view, const std::string& title,
@@ -123,20 +122,19 @@ void XSmallPanelKit::StackRows(GameObject* content, float rowHeight, float spaci
 std::shared_ptr<eng::Sprite> XSmallPanelKit::AssetSprite(int32_t assetId) {
     auto* assets = VLAssetsMananger::SP();
     if (!assets->Has(assetId)) {
-        eng::Log::Error("[ERROR] picture asset {} is not in the asset table", assetId);
-        return nullptr;
+        return eng::FailSoft(nullptr, "picture asset {} is not in the asset table", assetId);
     }
     // One use per picture for the whole process: the panels that show them stay loaded.
     if (!assets->GetAsset(assetId)) assets->LoadAsset(assetId);
     auto sprite = assets->GetAsset<eng::Sprite>(assetId);
-    if (!sprite) eng::Log::Error("[ERROR] asset {} is not a picture", assetId);
+    if (!sprite) eng::ErrorLog("asset {} is not a picture", assetId);
     return sprite;
 }
 
 const XTokenVo* XSmallPanelKit::TokenRow(const XTokenPo* record) {
     if (!record) return nullptr;
     const XTokenVo* vo = XTokenVoCfgMgr::SP()->GetConfig(record->TokenID());
-    if (!vo) eng::Log::Error("[ERROR] token {} is not in the token table", record->TokenID());
+    if (!vo) eng::ErrorLog("token {} is not in the token table", record->TokenID());
     return vo;
 }
 

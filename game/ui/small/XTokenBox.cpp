@@ -1,7 +1,7 @@
 #include "game/ui/small/XTokenBox.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -32,7 +32,7 @@ XTokenBox* XTokenBox::Create(eng::GameObject* parent, float size) {
 
 void XTokenBox::SetData(int32_t tokenId, bool own) {
     const XTokenVo* vo = XTokenVoCfgMgr::SP()->GetConfig(tokenId);
-    if (!vo) eng::Log::Error("[ERROR] token box: token {} is not in the token table", tokenId);
+    if (!vo) eng::ErrorLog("token box: token {} is not in the token table", tokenId);
     SetData(vo, own);
 }
 

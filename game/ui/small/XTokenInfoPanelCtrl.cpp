@@ -3,8 +3,8 @@
 #include "game/tour/XScreenTour.h"
 #include "game/ui/XUIDefine.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/XTokenVo.h"
@@ -28,7 +28,7 @@ XTokenInfoPanelCtrl::XTokenInfoPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo
 void XTokenInfoPanelCtrl::showed() {
     const XTokenVo* vo = XSmallPanelKit::ShowArg<XTokenVo>(UserData());
     if (!vo) {
-        eng::Log::Error("[ERROR] token info shown without a token");
+        eng::ErrorLog("token info shown without a token");
         clickCloseUI();
         return;
     }

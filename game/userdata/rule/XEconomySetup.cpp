@@ -2,38 +2,10 @@
 
 #include <string>
 
+#include "game/audio/XSoundVolume.h"
 #include "game/config/XTeacherVoCfgMgr.h"
-#include "game/event/XEventManager.h"
 #include "game/userdata/XCommandTable.h"
 #include "game/userdata/XUserDataHooks.h"
-#include "game/userdata/cmd/XAdditionalRewardCMD.h"
-#include "game/userdata/cmd/XCertificateBuyCMD.h"
-#include "game/userdata/cmd/XEducationCMD.h"
-#include "game/userdata/cmd/XFurnitureChangeCMD.h"
-#include "game/userdata/cmd/XFurnitureCollectGoldCMD.h"
-#include "game/userdata/cmd/XFurnitureUnLockCMD.h"
-#include "game/userdata/cmd/XGoldCMD.h"
-#include "game/userdata/cmd/XGuideBookCondition.h"
-#include "game/userdata/cmd/XGuideCMD.h"
-#include "game/userdata/cmd/XGuideGiveCertificateCMD.h"
-#include "game/userdata/cmd/XGuideGiveItemCMD.h"
-#include "game/userdata/cmd/XGuideTeacherLotteryCMD.h"
-#include "game/userdata/cmd/XGuideTeacherLotteryConfirmCMD.h"
-#include "game/userdata/cmd/XMarketAllRefreshCMD.h"
-#include "game/userdata/cmd/XMarketBuyCMD.h"
-#include "game/userdata/cmd/XMonsterLiveDeskCMD.h"
-#include "game/userdata/cmd/XMonsterSitDeskCMD.h"
-#include "game/userdata/cmd/XTeacbookMergeCMD.h"
-#include "game/userdata/cmd/XTeacbookMergeResultCMD.h"
-#include "game/userdata/cmd/XTeacbookMergeSpeedUpCMD.h"
-#include "game/userdata/cmd/XTeacbookUpgradeCMD.h"
-#include "game/userdata/cmd/XTeacherLotteryCMD.h"
-#include "game/userdata/cmd/XTeacherLotteryConfirmCMD.h"
-#include "game/userdata/cmd/XTeacherRewardCMD.h"
-#include "game/userdata/cmd/XTeacherUpgradeCMD.h"
-#include "game/userdata/cmd/XWorkTaskReceiveCMD.h"
-#include "game/userdata/cmd/XWorkTaskSpeedUpCMD.h"
-#include "game/userdata/cmd/XWorkTaskStartCMD.h"
 #include "game/userdata/rule/XCalculateMonster.h"
 #include "game/userdata/rule/XMarketMgr.h"
 #include "game/userdata/rule/XMaterialMgr.h"
@@ -44,34 +16,7 @@
 #include "game/userdata/time/XTimeMgr.h"
 
 void XEconomySetup::Install() {
-    XCommandTable::Provide("XGoldCMD", &XGoldCMD::Execute);
-    XCommandTable::Provide("XFurnitureUnLockCMD", &XFurnitureUnLockCMD::Execute);
-    XCommandTable::Provide("XFurnitureChangeCMD", &XFurnitureChangeCMD::Execute);
-    XCommandTable::Provide("XFurnitureCollectGoldCMD", &XFurnitureCollectGoldCMD::Execute);
-    XCommandTable::Provide("XCertificateBuyCMD", &XCertificateBuyCMD::Execute);
-    XCommandTable::Provide("XMarketBuyCMD", &XMarketBuyCMD::Execute);
-    XCommandTable::Provide("XMarketAllRefreshCMD", &XMarketAllRefreshCMD::Execute);
-    XCommandTable::Provide("XWorkTaskStartCMD", &XWorkTaskStartCMD::Execute);
-    XCommandTable::Provide("XWorkTaskSpeedUpCMD", &XWorkTaskSpeedUpCMD::Execute);
-    XCommandTable::Provide("XWorkTaskReceiveCMD", &XWorkTaskReceiveCMD::Execute);
-    XCommandTable::Provide("XGuideCMD", &XGuideCMD::Execute);
-    XCommandTable::Provide("XGuideGiveItemCMD", &XGuideGiveItemCMD::Execute);
-    XCommandTable::Provide("XGuideGiveCertificateCMD", &XGuideGiveCertificateCMD::Execute);
-    XCommandTable::Provide("XMonsterSitDeskCMD", &XMonsterSitDeskCMD::Execute);
-    XCommandTable::Provide("XMonsterLiveDeskCMD", static_cast<XCommandTable::Execute>(&XMonsterLiveDeskCMD::Execute));
-    XCommandTable::Provide("XTeacherLotteryCMD", &XTeacherLotteryCMD::Execute);
-    XCommandTable::Provide("XTeacherLotteryConfirmCMD", &XTeacherLotteryConfirmCMD::Execute);
-    XCommandTable::Provide("XGuideTeacherLotteryCMD", &XGuideTeacherLotteryCMD::Execute);
-    XCommandTable::Provide("XGuideTeacherLotteryConfirmCMD", &XGuideTeacherLotteryConfirmCMD::Execute);
-    XCommandTable::Provide("XTeacherRewardCMD", &XTeacherRewardCMD::Execute);
-    XCommandTable::Provide("XTeacherUpgradeCMD", &XTeacherUpgradeCMD::Execute);
-    XCommandTable::Provide("XTeacbookMergeCMD", &XTeacbookMergeCMD::Execute);
-    XCommandTable::Provide("XTeacbookMergeSpeedUpCMD", &XTeacbookMergeSpeedUpCMD::Execute);
-    XCommandTable::Provide("XTeacbookMergeResultCMD", &XTeacbookMergeResultCMD::Execute);
-    XCommandTable::Provide("XTeacbookUpgradeCMD", &XTeacbookUpgradeCMD::Execute);
-    XCommandTable::Provide("XGuideBookCondition", &XGuideBookCondition::Execute);
-    XCommandTable::Provide("XEducationCMD", &XEducationCMD::Execute);
-    XCommandTable::Provide("XAdditionalRewardCMD", &XAdditionalRewardCMD::Execute);
+    XCommandTable::ProvideAll();
     XUserDataHooks::ServerNow = [] { return XTimeManager::CurTime(); };
     XUserDataHooks::DrawMarketMaterial = [] { return XMarketMgr::RandomMaterial(); };
     XUserDataHooks::DrawFirstTaskWorks = [] { return XWorkTaskMgr::CreateFirstTaskWorks(); };
@@ -86,6 +31,7 @@ void XEconomySetup::Install() {
     XUserDataHooks::StartRuleManagers = [] { StartRuleManagers(); };
     XUserDataHooks::CalculateOfflineMonsters = [] { XCalculateMonster::Execute(); };
     XUserDataHooks::RunClockTick = [] { XTimeMgr::SP()->OfflineCalculate(); };
+    XUserDataHooks::ApplySoundMute = &XSoundVolume::ApplyMute;
 }
 
 void XEconomySetup::StartRuleManagers() {

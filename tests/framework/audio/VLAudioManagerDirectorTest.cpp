@@ -1,3 +1,5 @@
+// The audio manager as the director creates it (on the director's host, updated after the scheduler):
+// the manager's own tests in VLAudioManagerTest run it without the director.
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"

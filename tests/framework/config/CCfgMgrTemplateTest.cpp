@@ -1,3 +1,5 @@
+// The four table-manager templates (one key, two keys, groups, lists) over small test records; one
+// file because they share the records and the loading fixture.
 #include <gtest/gtest.h>
 
 #include "engine/core/SingletonRegistry.h"

@@ -11,6 +11,9 @@
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/director/VLCanvasMatch.h"
 #include "framework/director/VLDirector.h"
 #include "framework/director/VLLaunchApp.h"
 #include "framework/director/VLLayoutSafeArea.h"
@@ -101,6 +104,40 @@ TEST_F(VLDirectorTest, StartUpCreatesHostCanvasAndRunsLaunchOnce) {
     EXPECT_TRUE(d->UICanvas()->IsInitialised());
     EXPECT_NE(d->UICanvas()->Root(), nullptr);
     EXPECT_NE(VLRoutineManager::SP(), nullptr);
+}
+
+TEST_F(VLDirectorTest, AddedComponentsMatchTheCanvasAndKeepARectangleInTheSafeArea) {
+    eng::Screen::SetSize(1080, 2340);
+    eng::Screen::SetSafeArea({0, 80, 1080, 2340 - 180});
+    VLDirector* d = VLDirector::Create();
+    ASSERT_NE(d->UICanvas(), nullptr);
+    auto* ui = d->UICanvas()->GetGameObject()->GetComponent<eng::Canvas>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(d->UICanvas()->GetGameObject()->GetComponent<VLCanvasMatch>(), nullptr) << "the template uses it";
+    EXPECT_FLOAT_EQ(ui->matchWidthOrHeight, d->MatchWidthOrHeight());
+
+    auto* other = eng::GameObject::Create("OtherCanvas");
+    eng::EnsureRect(other);
+    auto* canvas = other->AddComponent<eng::Canvas>();
+    canvas->matchWidthOrHeight = 0.5f;
+    other->AddComponent<VLCanvasMatch>();
+    EXPECT_FLOAT_EQ(canvas->matchWidthOrHeight, d->MatchWidthOrHeight());
+    EXPECT_EQ(canvas->referenceResolution, d->EngineConfig().ReferenceResolution());
+
+    auto* panel = eng::GameObject::Create("Panel", other);
+    eng::EnsureRect(panel)->Stretch();
+    panel->GetTransform()->SetLocalPosition({3, 4, 5});
+    panel->AddComponent<VLLayoutSafeArea>();
+    eng::Application::Get().RunFrame(0.016f); // the component starts
+    auto* rect = panel->GetComponent<eng::RectTransform>();
+    auto want = VLLayoutSafeArea::Compute(eng::Screen::SafeArea(), 1080, 2340, d->UIScale());
+    EXPECT_NEAR(rect->OffsetMin().x, want.offsetMin.x, 1e-3f);
+    EXPECT_NEAR(rect->OffsetMin().y, want.offsetMin.y, 1e-3f);
+    EXPECT_NEAR(rect->OffsetMax().x, want.offsetMax.x, 1e-3f);
+    EXPECT_NEAR(rect->OffsetMax().y, want.offsetMax.y, 1e-3f);
+    EXPECT_NEAR(rect->OffsetMin().y, 47.4f, 0.05f);
+    EXPECT_EQ(panel->GetTransform()->GetLocalPosition(), (eng::Vec3{3, 4, 5}));
+    eng::Screen::ClearSafeArea();
 }
 
 TEST_F(VLDirectorTest, SceneChangeSetsUpTheMainCameraOnce) {

@@ -267,8 +267,8 @@ TEST_F(XDataManagerTest, CommandsPlugIntoTheTableAndAreBoundDuringInit) {
     static int calls = 0;
     calls = 0;
     XEventManager::Init(XEvent::MaxNum);
-    XCommandTable::Provide("XGoldCMD", [](const VLArgs&) { ++calls; });
-    EXPECT_THROW(XCommandTable::Provide("XNoSuchCMD", [](const VLArgs&) {}), std::invalid_argument);
+    XCommandTable::Provide(XEvent::UD_Gold, [](const VLArgs&) { ++calls; });
+    EXPECT_THROW(XCommandTable::Provide(XEvent::CB_Gold, [](const VLArgs&) {}), std::invalid_argument);
     StartData();
     XEventManager::SendEvent(XEvent::UD_Gold, VLArgs::Of(int64_t{5}));
     EXPECT_EQ(calls, 1);

@@ -1,9 +1,11 @@
 #include "UserDataFixture.h"
 
+#include "framework/audio/VLAudioManager.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRandomDataMgr.h"
 #include "game/userdata/XRoomDataMgr.h"
 #include "game/userdata/XTaskDataMgr.h"
+#include "game/userdata/rule/XEconomySetup.h"
 
 class XMainUDTest : public UserDataFixture {
 protected:
@@ -108,11 +110,16 @@ TEST_F(XMainUDTest, UnlocksTokensAndLookups) {
 }
 
 TEST_F(XMainUDTest, SoundMuteAppliesTheVolumes) {
-    std::vector<bool> applied;
-    XUserDataHooks::ApplySoundMute = [&](bool muted) { applied.push_back(muted); };
+    XEconomySetup::Install(); // the hooks the launch installs
+    VLAudioManager* audio = VLAudioManager::SP();
     XMainDataMgr::SP()->SoundMute(true);
     EXPECT_TRUE(UD().Sound());
-    EXPECT_EQ(applied, std::vector<bool>{true});
+    EXPECT_EQ(audio->MusicVolume(), 0);
+    EXPECT_EQ(audio->SoundVolume(), 0);
+    XMainDataMgr::SP()->SoundMute(false);
+    EXPECT_FALSE(UD().Sound());
+    EXPECT_EQ(audio->MusicVolume(), 100);
+    EXPECT_EQ(audio->SoundVolume(), 100);
 }
 
 class XRoomUDTest : public XMainUDTest {};

@@ -89,6 +89,23 @@ TEST_F(XSaveCliTest, ExportThenImportRoundTripsExactly) {
     EXPECT_EQ(XRoomDataMgr::RoomUD()->GetFurniturePo(10103)->Gold(), 12);
 }
 
+// Exports written by the game before its records were mapped by field tables: imported and
+// exported again they must come out byte for byte.
+TEST_F(XSaveCliTest, StoredMidGameExportsComeBackByteForByte) {
+    for (const char* name : {"midgame-export.json", "midgame-full-export.json"}) {
+        const std::string file = std::string(MS_SOURCE_DIR) + "/tests/fixtures/saves/" + name;
+        std::ifstream in(file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        const std::string stored(std::istreambuf_iterator<char>(in), {});
+        TempDir target;
+        std::string error;
+        ASSERT_EQ(Import(file, target.Str(), error), 0) << name << ": " << error;
+        std::string doc;
+        ASSERT_EQ(Export(target.Str(), doc, error), 0) << name << ": " << error;
+        EXPECT_EQ(doc, stored) << name;
+    }
+}
+
 TEST_F(XSaveCliTest, ImportKeepsTheReplacedSavesAsBackups) {
     MakeSaves();
     std::string doc, error;

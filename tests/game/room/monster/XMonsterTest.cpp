@@ -3,11 +3,13 @@
 // back to the door, and the tutorial's monster.
 #include "game/room/monster/MonsterFixture.h"
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/path/PathAgent.h"
 #include "game/config/XMonsterVoCfgMgr.h"
+#include "game/room/gold/XFurnitureGoldBehaviour.h"
 #include "game/room/monster/XAttackDamageText.h"
 #include "game/room/monster/XGuideMonster.h"
 #include "game/room/monster/XGuideMonsterFactroy.h"
@@ -16,6 +18,7 @@
 #include "game/room/monster/XMonsterRenovateState.h"
 #include "game/room/monster/XMonsterSitState.h"
 #include "game/room/monster/XMonsterWalkState.h"
+#include "game/room/monster/XRoomCharacterMgr.h"
 #include "game/userdata/rule/XCalculateMonsterGold.h"
 
 namespace {
@@ -73,6 +76,20 @@ TEST_F(XMonsterTest, ARealTapRightAfterSittingCountsAndPaysIntoTheDesk) {
     EXPECT_GT(text->GetTransform()->GetPosition().y, m->Position().y);
     Seconds(0.3f);
     EXPECT_FALSE(m->MonsterBehaviour()->IsAttacking()) << "the jump ends";
+}
+
+TEST_F(XMonsterTest, ATapHandlerOutlivingItsMonsterDoesNothing) {
+    XMonster* m = SeatedMonster(LONG_MONSTER, DESK, 0);
+    Frames(1);
+    ASSERT_NE(m->MonsterBehaviour()->Touch(), nullptr);
+    // A copy, as a dispatch in progress holds it, taken while the monster sits.
+    std::function<void()> click = m->MonsterBehaviour()->Touch()->ClickEvent;
+    ASSERT_TRUE(click);
+    const int64_t before = Room().GetFurniturePo(DESK)->Gold();
+    GM()->RoomCharacterMgr()->Remove(m);
+    GM()->RoomCharacterMgr()->Purge(); // the monster is deleted now
+    click();
+    EXPECT_EQ(Room().GetFurniturePo(DESK)->Gold(), before);
 }
 
 TEST_F(XMonsterTest, TapsCloserThanATenthOfASecondCountOnce) {

@@ -1,6 +1,7 @@
 // Gold, prestige, school level, certificates, the additional reward and the education bonus.
 #include "game/userdata/cmd/EconomyFixture.h"
 
+#include "game/userdata/XCommandTable.h"
 #include "game/userdata/cmd/XCertificateBuyCMD.h"
 #include "game/userdata/cmd/XPrestigeCMD.h"
 #include "game/userdata/rule/XMaterialMgr.h"
@@ -98,4 +99,18 @@ using XEconomySetupTest = EconomyFixture;
 TEST_F(XEconomySetupTest, EveryCommandEventHasExactlyItsCommand) {
     for (const auto& row : XCommandTable::Rows()) EXPECT_EQ(XEventManager::HandlerCount(row.Event), 1u) << row.Command;
     EXPECT_EQ(XCommandTable::Rows().size(), 28u);
+}
+
+TEST(XCommandTableTest, TheCoverageCheckRejectsMissingDoubledAndStrayRows) {
+    auto rows = XCommandTable::Rows();
+    ASSERT_TRUE(XCommandTable::CoversEveryRequestOnce(rows));
+    std::vector<XCommandTable::Row> missing(rows.begin() + 1, rows.end());
+    EXPECT_FALSE(XCommandTable::CoversEveryRequestOnce(missing));
+    std::vector<XCommandTable::Row> doubled(rows.begin(), rows.end());
+    doubled.back().Event = doubled.front().Event;
+    EXPECT_FALSE(XCommandTable::CoversEveryRequestOnce(doubled));
+    std::vector<XCommandTable::Row> stray(rows.begin(), rows.end());
+    stray.push_back({XEvent::CB_Gold, "XStray", rows.front().Fn});
+    EXPECT_FALSE(XCommandTable::CoversEveryRequestOnce(stray));
+    for (const auto& row : rows) EXPECT_NE(row.Fn, nullptr) << row.Command;
 }
