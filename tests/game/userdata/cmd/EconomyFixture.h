@@ -58,6 +58,16 @@ protected:
         ASSERT_TRUE(Mgr::SP()->Init(&asset)) << json;
     }
 
+    // Its own hook: the teacher table refuses a second load, so a fixture that needs another
+    // teacher replaces the whole list here.
+    virtual std::string TeacherTable() const {
+        return R"([
+            {"id":20001,"level":0,"weight":1,"bonus":100,"upgrade":[{"gold":10,"prestige":0,"fragmentNum":3}]},
+            {"id":20002,"level":0,"weight":3,"bonus":100,"upgrade":[]},
+            {"id":20003,"level":2,"weight":5,"bonus":100,"upgrade":[]},
+            {"id":20005,"level":1,"weight":1,"bonus":100,"upgrade":[{"gold":10,"prestige":100,"fragmentNum":3}]},
+            {"id":20006,"level":1,"weight":1,"bonus":100,"token":[601],"upgrade":[]}])";
+    }
     virtual void LoadTables() {
         Table<XSchoolLevelVoCfgMgr>(R"([{"levelName":"a","levelPrestige":0},{"levelName":"b","levelPrestige":100},
             {"levelName":"c","levelPrestige":500},{"levelName":"d","levelPrestige":1000},{"levelName":"e","levelPrestige":5000}])");
@@ -70,12 +80,7 @@ protected:
         Table<XFurnitureVoCfgMgr>(R"([
             {"id":10101001,"type":10101,"gold":1000,"prestige":0,"addPrestige":600,"income":7},
             {"id":10201001,"type":10201,"gold":1000,"prestige":0,"addPrestige":0,"income":3}])");
-        Table<XTeacherVoCfgMgr>(R"([
-            {"id":20001,"level":0,"weight":1,"bonus":100,"upgrade":[{"gold":10,"prestige":0,"fragmentNum":3}]},
-            {"id":20002,"level":0,"weight":3,"bonus":100,"upgrade":[]},
-            {"id":20003,"level":2,"weight":5,"bonus":100,"upgrade":[]},
-            {"id":20005,"level":1,"weight":1,"bonus":100,"upgrade":[{"gold":10,"prestige":100,"fragmentNum":3}]},
-            {"id":20006,"level":1,"weight":1,"bonus":100,"token":[601],"upgrade":[]}])");
+        Table<XTeacherVoCfgMgr>(TeacherTable());
         Table<XWorkTaskVoCfgMgr>(R"([
             {"id":1,"level":0,"lockValue":0,"time":600,"probability":5000,"gold":10,"prestige":0,"items":[],"itemsNum":[]},
             {"id":2,"level":1,"lockValue":0,"time":600,"probability":5000,"gold":0,"prestige":20,"items":[9003],"itemsNum":[2]},
