@@ -1,5 +1,7 @@
 #include "game/autoplay/XAutoDismiss.h"
 
+#include "game/autoplay/XAutoPress.h"
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,24 +23,6 @@ bool Ignored(int32_t id) {
            id == XUIDefine::NetErrorPanel || id == XUIDefine::RecruitmentPanel || id == XUIDefine::RecruitmentDrawCard;
 }
 
-// True when a finger on the element would hit it (or a child of it) first.
-bool PressIfInFront(eng::GameObject* element) {
-    if (!element || !element->IsActiveInHierarchy()) return false;
-    const eng::Vec2 at = eng::UITree::ScreenPoint(element);
-    if (at.x < 0 || at.y < 0 || at.x >= float(eng::Screen::Width()) || at.y >= float(eng::Screen::Height()))
-        return false;
-    eng::PointerEventData probe;
-    probe.position = at;
-    std::vector<eng::RaycastResult> hits;
-    eng::EventSystem::Get().RaycastAll(probe, hits);
-    if (hits.empty()) return false;
-    for (eng::Transform* t = hits.front().gameObject->GetTransform(); t; t = t->GetParent())
-        if (t->GetGameObject() == element) {
-            eng::InputSimulator::Tap(at);
-            return true;
-        }
-    return false;
-}
 } // namespace
 
 void XAutoDismiss::Reset() {
@@ -61,14 +45,14 @@ bool XAutoDismiss::Step(float elapsed) {
         shown[id] = seconds;
         if (seconds < PATIENCE) continue;
         eng::GameObject* root = view->GetGameObject();
-        if (PressIfInFront(eng::UITree::FindDeep(root, "CloseBtn"))) {
+        if (XAutoPress::Press(eng::UITree::FindDeep(root, "CloseBtn"))) {
             ++s_Dismissed;
             shown[id] = 0;
             break;
         }
         bool pressed = false;
         for (eng::Button* b : root->GetComponentsInChildren<eng::Button>())
-            if (b->IsInteractable() && PressIfInFront(b->GetGameObject())) {
+            if (b->IsInteractable() && XAutoPress::Press(b->GetGameObject())) {
                 pressed = true;
                 break;
             }

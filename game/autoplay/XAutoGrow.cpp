@@ -17,6 +17,7 @@
 #include "framework/ui/VLUIBaseView.h"
 #include "framework/ui/VLUIMananger.h"
 #include "game/ads/XADSManager.h"
+#include "game/autoplay/XAutoPress.h"
 #include "game/config/XFurnitureVo.h"
 #include "game/config/XFurnitureVoCfgMgr.h"
 #include "game/config/XMarketSlotVo.h"
@@ -79,23 +80,7 @@ void XAutoGrow::Reset() {
     s_Stats = Stats{0, 0, 0, 0, 0, 0, 0};
 }
 
-bool XAutoGrow::Press(eng::GameObject* element) {
-    if (!element || !element->IsActiveInHierarchy()) return false;
-    const eng::Vec2 at = eng::UITree::ScreenPoint(element);
-    if (at.x < 0 || at.y < 0 || at.x >= float(eng::Screen::Width()) || at.y >= float(eng::Screen::Height()))
-        return false;
-    eng::PointerEventData probe;
-    probe.position = at;
-    std::vector<eng::RaycastResult> hits;
-    eng::EventSystem::Get().RaycastAll(probe, hits);
-    if (hits.empty()) return false;
-    for (eng::Transform* t = hits.front().gameObject->GetTransform(); t; t = t->GetParent())
-        if (t->GetGameObject() == element) {
-            eng::InputSimulator::Tap(at);
-            return true;
-        }
-    return false;
-}
+bool XAutoGrow::Press(eng::GameObject* element) { return XAutoPress::Press(element); }
 
 bool XAutoGrow::PressWorld(eng::Vec3 world) {
     eng::Camera* cam = eng::Camera::Main();

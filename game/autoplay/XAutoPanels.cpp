@@ -1,5 +1,7 @@
 #include "game/autoplay/XAutoPanels.h"
 
+#include "game/autoplay/XAutoPress.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/VLUIMananger.h"
@@ -30,30 +32,30 @@ bool XAutoPanels::Step(float elapsed) {
 
     if (auto* cup = Shown<XCupPanelCtrl>(ui, XUIDefine::CupPanel)) {
         // During the celebration there is nothing to press; the cup holds the room.
-        if (cup->GetView()->Ban() && XAutoRecruit::Press(cup->GetView()->m_CloseBtn->GetGameObject())) ++s_Stats.popups;
+        if (cup->GetView()->Ban() && XAutoPress::Press(cup->GetView()->m_CloseBtn->GetGameObject())) ++s_Stats.popups;
         return true;
     }
     if (auto* offline = Shown<XOfflineIncomePanelCtrl>(ui, XUIDefine::OfflineIncomePanel)) {
-        if (XAutoRecruit::Press(offline->GetView()->m_ConfirmBtn->GetGameObject())) ++s_Stats.popups;
+        if (XAutoPress::Press(offline->GetView()->m_ConfirmBtn->GetGameObject())) ++s_Stats.popups;
         return true;
     }
     if (auto* token = Shown<XTokenPopPanelCtrl>(ui, XUIDefine::TokenPopPanel)) {
-        if (XAutoRecruit::Press(token->GetView()->m_ConfirmBtn->GetGameObject())) ++s_Stats.popups;
+        if (XAutoPress::Press(token->GetView()->m_ConfirmBtn->GetGameObject())) ++s_Stats.popups;
         return true;
     }
     if (auto* reward = Shown<XRewardPanelCtrl>(ui, XUIDefine::RewardPanel)) {
         XRewardPanel* view = reward->GetView();
         if (reward->Gold() > 0 && view->m_NormalBtn->IsInteractable()) {
-            if (XAutoRecruit::Press(view->m_NormalBtn->GetGameObject())) ++s_Stats.rewards;
+            if (XAutoPress::Press(view->m_NormalBtn->GetGameObject())) ++s_Stats.rewards;
         } else {
-            XAutoRecruit::Press(view->m_CloseBtn->GetGameObject());
+            XAutoPress::Press(view->m_CloseBtn->GetGameObject());
         }
         return true;
     }
     if (s_SinceReward < REWARD_INTERVAL) return false;
     auto* hud = ui->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
     if (!hud || !hud->GetView()) return false;
-    if (!XAutoRecruit::Press(hud->GetView()->RewardBtn()->GetGameObject())) return false;
+    if (!XAutoPress::Press(hud->GetView()->RewardBtn()->GetGameObject())) return false;
     s_SinceReward = 0;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "game/autoplay/XAutoRecruit.h"
 
+#include "game/autoplay/XAutoPress.h"
+
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -32,28 +34,6 @@ void XAutoRecruit::Reset() {
     s_Stats = Stats{0, 0, 0, 0, 0};
 }
 
-std::optional<eng::Vec2> XAutoRecruit::Reachable(eng::GameObject* element) {
-    if (!element || !element->IsActiveInHierarchy()) return std::nullopt;
-    const eng::Vec2 at = eng::UITree::ScreenPoint(element);
-    if (at.x < 0 || at.y < 0 || at.x >= float(eng::Screen::Width()) || at.y >= float(eng::Screen::Height()))
-        return std::nullopt;
-    eng::PointerEventData probe;
-    probe.position = at;
-    std::vector<eng::RaycastResult> hits;
-    eng::EventSystem::Get().RaycastAll(probe, hits);
-    if (hits.empty()) return std::nullopt;
-    for (eng::Transform* t = hits.front().gameObject->GetTransform(); t; t = t->GetParent())
-        if (t->GetGameObject() == element) return at;
-    return std::nullopt;
-}
-
-bool XAutoRecruit::Press(eng::GameObject* element) {
-    auto at = Reachable(element);
-    if (!at) return false;
-    eng::InputSimulator::Tap(*at);
-    return true;
-}
-
 bool XAutoRecruit::CanBuyCertificate() {
     XMainUD* ud = XMainDataMgr::MainUD();
     if (!ud || !VLUIMananger::SP()->GetUICtrl<XCertificatePanelCtrl>(XUIDefine::CertificatePanel)) return false;
@@ -70,13 +50,13 @@ bool XAutoRecruit::Step(float elapsed) {
     if (draw && draw->IsShow() && draw->GetView()) {
         XRecruitmentDrawCard* view = draw->GetView();
         if (Active(view->ConfirmBtn())) {
-            if (Press(view->ConfirmBtn()->GetGameObject())) {
+            if (XAutoPress::Press(view->ConfirmBtn()->GetGameObject())) {
                 ++s_Stats.confirms;
                 for (const auto& card : draw->CardVos())
                     if (card.type() == XRecruitmentCardEnum::Teacher) ++s_Stats.teachers;
             }
         } else if (Active(view->TouchLayer())) {
-            if (Press(view->TouchLayer()->GetGameObject())) ++s_Stats.closed;
+            if (XAutoPress::Press(view->TouchLayer()->GetGameObject())) ++s_Stats.closed;
         }
         // Dealing or turning: the stage covers the room.
         return true;
@@ -88,8 +68,8 @@ bool XAutoRecruit::Step(float elapsed) {
         XCertificatePanel* view = shop->GetView();
         // One certificate per visit, then back to the panel, whose draw button now follows.
         if (XMaterialMgr::CertificateNum() < 1 && view->m_BuyBtn->IsInteractable()) {
-            if (Press(view->m_BuyBtn->GetGameObject())) ++s_Stats.bought;
-        } else if (Press(view->m_CloseBtn->GetGameObject())) {
+            if (XAutoPress::Press(view->m_BuyBtn->GetGameObject())) ++s_Stats.bought;
+        } else if (XAutoPress::Press(view->m_CloseBtn->GetGameObject())) {
             s_InShop = false;
         }
         return true;
@@ -100,14 +80,14 @@ bool XAutoRecruit::Step(float elapsed) {
     if (panel && panel->IsShow() && panel->GetView()) {
         XRecruitmentPanel* view = panel->GetView();
         if (view->SingleBtn()->IsInteractable()) {
-            if (Press(view->SingleBtn()->GetGameObject())) {
+            if (XAutoPress::Press(view->SingleBtn()->GetGameObject())) {
                 ++s_Stats.draws;
                 s_SinceRecruit = 0;
             }
         } else if (CanBuyCertificate()) {
-            s_InShop = Press(view->CertificateBtn()->GetGameObject());
+            s_InShop = XAutoPress::Press(view->CertificateBtn()->GetGameObject());
         } else {
-            Press(view->CloseBtn()->GetGameObject());
+            XAutoPress::Press(view->CloseBtn()->GetGameObject());
         }
         return true;
     }
@@ -116,5 +96,5 @@ bool XAutoRecruit::Step(float elapsed) {
     auto* hud = ui->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
     if (!hud || !hud->GetView()) return false;
     // Only when nothing covers the HUD's button (another screen open, renovation).
-    return Press(hud->GetView()->RecruitmentBtn()->GetGameObject());
+    return XAutoPress::Press(hud->GetView()->RecruitmentBtn()->GetGameObject());
 }

@@ -32,10 +32,6 @@ public:
     static const Stats& GetStats() { return s_Stats; }
     static void Reset();
 
-    // The injected position of the element when a finger there would hit it (or a child of it).
-    static std::optional<eng::Vec2> Reachable(eng::GameObject* element);
-    // Taps the element when it is reachable; false otherwise.
-    static bool Press(eng::GameObject* element);
     // Whether the shop would sell a certificate for gold now.
     static bool CanBuyCertificate();
 
