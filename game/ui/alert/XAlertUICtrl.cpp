@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ui/VLUIMananger.h"
 #include "game/event/XEventManager.h"
 #include "game/ui/alert/XAlertPop.h"
 
@@ -46,6 +47,12 @@ void XAlertUICtrl::Unsubscribe() {
 }
 
 void XAlertUICtrl::OnAlertPop(const VLArgs& args) { Pop(args.GetString(0)); }
+
+void XAlertUICtrl::Clear() {
+    for (Live& l : m_Live)
+        if (eng::GameObject* toast = l.toast.Get()) eng::Destroy(toast);
+    m_Live.clear();
+}
 
 // Every toast still showing moves up one row; one pushed past the top fades out at once.
 void XAlertUICtrl::PushUp() {

@@ -35,6 +35,8 @@ public:
 
     // Floats one toast; null while the view is not loaded.
     eng::GameObject* Pop(const std::string& message);
+    // Takes every toast away at once (the screens tour, before its next picture).
+    void Clear();
 
 protected:
     void created() override;
