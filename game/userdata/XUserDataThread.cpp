@@ -60,13 +60,21 @@ void XUserDataThread::SaveData(XUserData item) {
 }
 
 namespace {
-void DropSuperseded(std::deque<XUserData>& batch) {
+void DropSuperseded(std::deque<XUserData>& batch, const std::set<std::string>& onDisk) {
     // Only the newest snapshot of a file matters: writing the older ones first ends in the same
-    // file, only later. A fast simulation hands over many snapshots per file and frame.
-    std::set<std::string> seen;
+    // file, only later. A fast simulation hands over many snapshots per file and frame. A file
+    // not written yet keeps its first snapshot in its place, though: a kill between two writes
+    // must never find a later record of another file on disk while this one is still missing.
+    std::map<std::string, size_t> first, last;
+    for (size_t i = 0; i < batch.size(); ++i) {
+        first.try_emplace(batch[i].FileName, i);
+        last[batch[i].FileName] = i;
+    }
     std::deque<XUserData> kept;
-    for (auto it = batch.rbegin(); it != batch.rend(); ++it)
-        if (seen.insert(it->FileName).second) kept.push_front(std::move(*it));
+    for (size_t i = 0; i < batch.size(); ++i) {
+        const std::string& name = batch[i].FileName;
+        if (i == last[name] || (i == first[name] && !onDisk.count(name))) kept.push_back(std::move(batch[i]));
+    }
     batch = std::move(kept);
 }
 } // namespace
@@ -76,6 +84,8 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
     std::vector<XUserData> newlyFailed;
     // The last error logged per file: a disk that stays full must not flood the log every frame.
     std::map<std::string, std::string> lastError;
+    // Files this writer has written at least once (their first snapshot is on disk).
+    std::set<std::string> onDisk;
     for (;;) {
         {
             std::unique_lock<std::mutex> lk(s->lock);
@@ -102,7 +112,7 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
             s->retry = false;
             s->busy = true;
         }
-        DropSuperseded(s->writing);
+        DropSuperseded(s->writing, onDisk);
         while (!s->writing.empty()) {
             XUserData item = std::move(s->writing.front());
             s->writing.pop_front();
@@ -112,6 +122,7 @@ void XUserDataThread::Loop(std::shared_ptr<Shared> s) {
                     item.MakeData = nullptr; // a retry writes the same text
                 }
                 s->write(item);
+                onDisk.insert(item.FileName);
                 if (lastError.erase(item.FileName)) eng::Log::Info("saving {} works again", item.FileName);
                 std::lock_guard<std::mutex> lk(s->lock);
                 ++s->written;

@@ -98,8 +98,10 @@ TEST(XUserDataThreadTest, ManySnapshotsArriveInOrderPerFileAndTheNewestIsAlwaysW
     EXPECT_EQ(last["even"], 1998);
 }
 
-TEST(XUserDataThreadTest, SnapshotsWaitingTogetherAreWrittenOnceEach) {
-    // A writer busy with one file while many snapshots of another pile up writes only the newest.
+TEST(XUserDataThreadTest, SnapshotsWaitingTogetherAreWrittenOnceEachButNoFileIsLeftBehind) {
+    // A writer busy with one file while snapshots of others pile up writes the newest of each; a
+    // file never written yet also gets its first snapshot in its place, so a kill can never find
+    // a later record of another file on disk while this one is still missing.
     std::mutex gate;
     std::unique_lock<std::mutex> hold(gate);
     Recorder rec;
@@ -108,12 +110,17 @@ TEST(XUserDataThreadTest, SnapshotsWaitingTogetherAreWrittenOnceEach) {
         rec.Write(d);
     });
     writer.Start();
+    writer.SaveData({"main", "0"});
+    ASSERT_TRUE(writer.Flush(10s));
     writer.SaveData({"slow", "0"});
     std::this_thread::sleep_for(50ms); // the writer is now inside the slow write
-    for (int i = 1; i <= 100; ++i) writer.SaveData({"room", std::to_string(i)});
+    for (int i = 1; i <= 100; ++i) {
+        writer.SaveData({"main", std::to_string(i)});
+        writer.SaveData({"room", std::to_string(i)});
+    }
     hold.unlock();
     ASSERT_TRUE(writer.Flush(10s));
-    EXPECT_EQ(rec.Written(), (std::vector<std::string>{"slow=0", "room=100"}));
+    EXPECT_EQ(rec.Written(), (std::vector<std::string>{"main=0", "slow=0", "room=1", "main=100", "room=100"}));
 }
 
 TEST(XUserDataThreadTest, FailedWriteIsRetriedOnTheNextChangeUnlessSuperseded) {
