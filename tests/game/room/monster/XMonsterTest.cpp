@@ -95,16 +95,26 @@ TEST_F(XMonsterTest, ATapHandlerOutlivingItsMonsterDoesNothing) {
 TEST_F(XMonsterTest, TapsCloserThanATenthOfASecondCountOnce) {
     XMonster* m = SeatedMonster(LONG_MONSTER, DESK, 0);
     Frames(1);
+    // An accepted tap restarts the tap clock. Pay is read across the tap alone (the study income
+    // ticks on the game clock, which follows the machine's clock), and the seat time is put back
+    // after each tap: a critical hit may skip all the study there is and send the monster away.
     auto gold = [] { return Room().GetFurniturePo(DESK)->Gold(); };
-    m->TouchMonster();
-    const int64_t afterFirst = gold();
-    ASSERT_GT(afterFirst, 0);
+    const int64_t seatTime = Room().GetMonsterPo(DESK)->Time();
+    auto tap = [&] {
+        const int64_t before = gold();
+        m->TouchMonster();
+        Room().GetMonsterPo(DESK)->SetTime(seatTime);
+        return gold() - before;
+    };
+    EXPECT_GT(tap(), 0);
+    EXPECT_FLOAT_EQ(m->TouchTime(), 0.0f);
     Frames(3); // 0.05 s
-    m->TouchMonster();
-    EXPECT_EQ(gold(), afterFirst) << "0.05 s after the last one";
+    const float sinceAccepted = m->TouchTime();
+    EXPECT_EQ(tap(), 0) << "0.05 s after the last one";
+    EXPECT_FLOAT_EQ(m->TouchTime(), sinceAccepted) << "a refused tap leaves the clock running";
     Frames(4); // 0.117 s since the accepted tap
-    m->TouchMonster();
-    EXPECT_GT(gold(), afterFirst);
+    tap();
+    EXPECT_FLOAT_EQ(m->TouchTime(), 0.0f) << "accepted again";
 }
 
 TEST_F(XMonsterTest, ATapThatEndsTheStudyTimeMakesTheMonsterLeaveAfterTheNextTick) {
