@@ -242,7 +242,9 @@ bool XSaveValidator::Check(const json& value, const XRandomPo& r, int64_t now, s
         if (n < 0 || level != std::to_string(n)) c.Fail(fmt::format("teacher level \"{}\" is not a level", level));
         for (const auto& w : weights) {
             c.Known(w->TeacherID(), teacherKnown, "lottery teacher");
-            if (!std::isfinite(w->Weight()) || w->Weight() < 0)
+            // The lottery draws these from a Gaussian around the teacher's mean, which now and then
+            // falls below zero: a negative weight is a teacher drawn early, not damage.
+            if (!std::isfinite(w->Weight()))
                 c.Fail(fmt::format("teacher {} has lottery weight {}", w->TeacherID(), w->Weight()));
         }
     }

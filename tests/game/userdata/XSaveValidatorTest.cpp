@@ -53,6 +53,11 @@ TEST_F(XSaveValidatorTest, RecordsTheGameWritesPass) {
     EXPECT_TRUE(Passes<XRoomPo>(m_Good["XRoomData.vl"], reason)) << reason;
     EXPECT_TRUE(Passes<XTaskPo>(m_Good["XTaskData.vl"], reason)) << reason;
     EXPECT_TRUE(Passes<XRandomPo>(m_Good["XRDData.vl"], reason)) << reason;
+    // A fresh player's lottery weights are Gaussian draws, and about one in a few hundred is
+    // below zero: such a record is the game's own and must load.
+    json negative = m_Good["XRDData.vl"];
+    negative["randomTeacherPo"]["teacherLevels"]["1"] = json::array({{{"teacherID", 20001}, {"weight", -1.47}}});
+    EXPECT_TRUE(Passes<XRandomPo>(negative, reason)) << reason;
 }
 
 TEST_F(XSaveValidatorTest, WellFormedButWrongRecordsAreRefusedWithTheMemberNamed) {
