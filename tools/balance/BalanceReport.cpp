@@ -122,7 +122,7 @@ bool WriteReport(const Options& o, const std::filesystem::path& out, Result& res
     p << "set terminal pngcairo size 1000,600 noenhanced\nset datafile separator ','\nset key top left\n"
          "set grid\n";
     p << "set output '" << dir << "/gold_prestige.png'\nset title 'gold and prestige (" << ProfileName(o.profile)
-      << ")'\nset xlabel 'day'\nset logscale y\nset format y '10^{%L}'\nset ylabel 'amount (log)'\n"
+      << ")'\nset xlabel 'day'\nset logscale y\nset format y '1e%L'\nset ylabel 'amount (log)'\n"
          "plot '" << dir << "/run.csv' every ::1 using ($1/86400):($5>0?$5:1/0) with lines lw 2 title 'gold', '' "
          "every ::1 using ($1/86400):($6>0?$6:1/0) with lines lw 2 title 'prestige'\n";
     p << "unset logscale y\nset format y '%g'\nset output '" << dir << "/school_level.png'\nset title 'school level ("
