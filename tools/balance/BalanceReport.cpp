@@ -123,18 +123,28 @@ bool WriteReport(const Options& o, const std::filesystem::path& out, Result& res
          "set grid\n";
     p << "set output '" << dir << "/gold_prestige.png'\nset title 'gold and prestige (" << ProfileName(o.profile)
       << ")'\nset xlabel 'day'\nset logscale y\nset format y '1e%L'\nset ylabel 'amount (log)'\n"
-         "plot '" << dir << "/run.csv' every ::1 using ($1/86400):($5>0?$5:1/0) with lines lw 2 title 'gold', '' "
+         "plot '"
+      << dir
+      << "/run.csv' every ::1 using ($1/86400):($5>0?$5:1/0) with lines lw 2 title 'gold', '' "
          "every ::1 using ($1/86400):($6>0?$6:1/0) with lines lw 2 title 'prestige'\n";
     p << "unset logscale y\nset format y '%g'\nset output '" << dir << "/school_level.png'\nset title 'school level ("
-      << ProfileName(o.profile) << ")'\nset ylabel 'level'\nset xlabel 'hours of play'\n"
-         "plot '" << dir << "/run.csv' every ::1 using ($2/3600):7 with steps lw 2 title 'school level'\n";
-    p << "set datafile separator whitespace\nset output '" << dir << "/gaps.png'\nset title 'minutes of play between "
-         "unlocks (" << ProfileName(o.profile) << ")'\nset ylabel 'minutes'\nset xlabel 'hours of play'\n"
-         "plot '" << dir << "/gaps.dat' using 1:2 with impulses lw 2 title 'gap before each unlock', 20 with lines "
+      << ProfileName(o.profile)
+      << ")'\nset ylabel 'level'\nset xlabel 'hours of play'\n"
+         "plot '"
+      << dir << "/run.csv' every ::1 using ($2/3600):7 with steps lw 2 title 'school level'\n";
+    p << "set datafile separator whitespace\nset output '" << dir
+      << "/gaps.png'\nset title 'minutes of play between "
+         "unlocks ("
+      << ProfileName(o.profile)
+      << ")'\nset ylabel 'minutes'\nset xlabel 'hours of play'\n"
+         "plot '"
+      << dir
+      << "/gaps.dat' using 1:2 with impulses lw 2 title 'gap before each unlock', 20 with lines "
          "dt 2 title 'target 20 min'\n";
     p << "set output '" << dir << "/income.png'\nset title 'share of income by source (" << ProfileName(o.profile)
       << ")'\nset ylabel '%'\nunset xlabel\nset style fill solid 0.8\nset boxwidth 0.6\nset yrange [0:100]\n"
-         "plot '" << dir << "/income.dat' using 0:2:xtic(1) with boxes notitle\n";
+         "plot '"
+      << dir << "/income.dat' using 0:2:xtic(1) with boxes notitle\n";
     p.close();
     const std::string cmd = "gnuplot '" + (out / "charts.gp").string() + "' 2>'" + (out / "gnuplot.log").string() + "'";
     if (std::system(cmd.c_str()) != 0) {

@@ -32,8 +32,8 @@
 #include "game/room/buff/XMonsterAttr.h"
 #include "game/room/spawn/XMonsterRandom.h"
 #include "game/room/spawn/XSpawnMonster.h"
-#include "game/userdata/XCommandTable.h"
 #include "game/userdata/XBookRDType.h"
+#include "game/userdata/XCommandTable.h"
 #include "game/userdata/XDataManager.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XRoomDataMgr.h"
@@ -132,7 +132,7 @@ constexpr int TUTORIAL_FURNITURE = 10101001;
 struct Desk {
     int32_t type = 0;
     enum class State { Free, Walking, Seated } state = State::Free;
-    double until = 0.0;   // arrival (Free) or seat (Walking), in session seconds
+    double until = 0.0; // arrival (Free) or seat (Walking), in session seconds
     double satAt = 0.0;
     double coinsAt = -1.0; // when the desk's gold last rose
     double lastTap = -1.0;
@@ -177,7 +177,8 @@ public:
         } else {
             m_P.t0 = m_Day0 + m_Schedule.front().startMinute * 60;
             m_Csv.open(m_Out / "run.csv", std::ios::binary | std::ios::trunc);
-            m_Csv << "seconds,played,day,kind,gold,prestige,school_level,desks,teachers,textbooks,monsters_met,tokens,event\n";
+            m_Csv << "seconds,played,day,kind,gold,prestige,school_level,desks,teachers,textbooks,monsters_met,tokens,"
+                     "event\n";
         }
         if (!m_Csv.is_open()) m_Csv.open(m_Out / "run.csv", std::ios::binary | std::ios::app);
         if (!m_Csv) return Fail(r, "cannot write " + (m_Out / "run.csv").string());
@@ -379,7 +380,8 @@ private:
             d.data.reset();
             d.attr.reset();
             d.state = Desk::State::Free;
-            d.until = m_Clock + VLUtility::SharedRandom().Range(XSpawnMonster::MIN_SPAWN_TIME, XSpawnMonster::MAX_SPAWN_TIME);
+            d.until =
+                m_Clock + VLUtility::SharedRandom().Range(XSpawnMonster::MIN_SPAWN_TIME, XSpawnMonster::MAX_SPAWN_TIME);
             return;
         }
         }
@@ -439,7 +441,8 @@ private:
         }
         if (!best) return;
         Send(XEvent::UD_FurnitureUnLock, VLArgs::Of(static_cast<int32_t>(best->ID()), false));
-        if (Main().HasFurniture(best->ID())) Send(XEvent::UD_FurnitureChange, VLArgs::Of(static_cast<int32_t>(best->ID())));
+        if (Main().HasFurniture(best->ID()))
+            Send(XEvent::UD_FurnitureChange, VLArgs::Of(static_cast<int32_t>(best->ID())));
     }
 
     // The office, the teachers and the market, every half minute of an open game.
@@ -453,7 +456,8 @@ private:
         }
         for (const auto& [key, po] : Main().Teachers()) {
             const XTeacherVo* vo = XTeacherVoCfgMgr::SP()->GetConfig(po->TeacherID());
-            if (vo && XRuleTeacherInfoUpgradeButton::Execute(*vo)) Send(XEvent::UD_TeacherUpgrade, VLArgs::Of(vo->ID()));
+            if (vo && XRuleTeacherInfoUpgradeButton::Execute(*vo))
+                Send(XEvent::UD_TeacherUpgrade, VLArgs::Of(vo->ID()));
         }
         Research();
         Work();
@@ -646,16 +650,17 @@ private:
         const int64_t since = Since();
         int desks = 0;
         for (const Desk& d : m_Desks) desks += DeskUsable(d);
-        m_Csv << since << ',' << m_P.played << ',' << since / DAY + 1 << ',' << kind << ',' << ud->Gold() << ',' << ud->Prestige() << ','
-              << ud->SchoolLevel() << ',' << desks << ',' << ud->Teachers().size() << ',' << ud->Teacbooks().size()
-              << ',' << ud->Monsters().size() << ',' << ud->Tokens().size() << ',' << event << '\n';
+        m_Csv << since << ',' << m_P.played << ',' << since / DAY + 1 << ',' << kind << ',' << ud->Gold() << ','
+              << ud->Prestige() << ',' << ud->SchoolLevel() << ',' << desks << ',' << ud->Teachers().size() << ','
+              << ud->Teacbooks().size() << ',' << ud->Monsters().size() << ',' << ud->Tokens().size() << ',' << event
+              << '\n';
     }
 
     // ---- state between sessions (the rest is in the saves) ----
     void SaveState() {
         std::ofstream out(m_Out / "sim-state.txt", std::ios::binary | std::ios::trunc);
-        out << "t0 " << m_P.t0 << "\nsessions " << m_P.sessionsDone << "\nlast " << m_P.lastEventAt << "\nplayed " << m_P.played << "\ntutorial "
-            << m_P.tutorialDone << "\ntaps " << m_Taps << "\ncrits " << m_Crits << '\n';
+        out << "t0 " << m_P.t0 << "\nsessions " << m_P.sessionsDone << "\nlast " << m_P.lastEventAt << "\nplayed "
+            << m_P.played << "\ntutorial " << m_P.tutorialDone << "\ntaps " << m_Taps << "\ncrits " << m_Crits << '\n';
         for (const auto& [k, v] : m_P.income) out << "income " << v << ' ' << k << '\n';
         for (const auto& [k, v] : m_P.firsts) out << "first " << v << ' ' << k << '\n';
         m_Csv.flush();

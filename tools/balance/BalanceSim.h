@@ -24,7 +24,7 @@ struct Options {
     int days = 7;
     uint64_t seed = 1;
     std::string outDir;
-    std::string assetsDir; // the tables folder's parent
+    std::string assetsDir;         // the tables folder's parent
     std::vector<Session> schedule; // empty: the profile's default
     bool tutorial = true;
     // Stop after this many sessions (0: run to the end); a later run with resume continues.

@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "balance run failed: %s\n", r.error.c_str());
         return 1;
     }
-    std::printf("%s", fmt::format("{} {} days seed {}: gold {} prestige {} school level {} ({:.1f} s wall)\n",
-                                  profile, o.days, o.seed, r.gold, r.prestige, r.schoolLevel, wall)
+    std::printf("%s", fmt::format("{} {} days seed {}: gold {} prestige {} school level {} ({:.1f} s wall)\n", profile,
+                                  o.days, o.seed, r.gold, r.prestige, r.schoolLevel, wall)
                           .c_str());
     return 0;
 }
