@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth
   clang-format
   clang libclang-rt-14-dev
+  gnuplot-nox
 )
 
 missing=()

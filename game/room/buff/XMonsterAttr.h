@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/room/buff/XDynamicAttrMgr.h"
+#include "game/userdata/rule/XMonsterGoldAttr.h"
 
 class XMonsterAttr : public XDynamicAttrMgr {
 public:
@@ -13,4 +14,8 @@ public:
     static constexpr int32_t CRIT_D = 48;
 
     XMonsterAttr();
+
+    // The income view of these attributes, what a tap and a lesson end read (the room and the
+    // balance simulator fill the monster's computing record through this one copy).
+    void CopyTo(XMonsterGoldAttr& gold);
 };

@@ -190,16 +190,7 @@ void XMonster::PlayTouchEffect(int64_t gold, int32_t sizeLv) {
 
 void XMonster::SyncGoldAttr() {
     if (!m_MonsterCData || !m_MonsterCData->MonsterAttr()) return;
-    XMonsterGoldAttr& gold = *m_MonsterCData->MonsterAttr();
-    gold.CritLevel[0] = m_MonsterAttr.GetValue(XShareAttr::CritLevelA);
-    gold.CritLevel[1] = m_MonsterAttr.GetValue(XShareAttr::CritLevelB);
-    gold.CritLevel[2] = m_MonsterAttr.GetValue(XShareAttr::CritLevelC);
-    gold.CritLevel[3] = m_MonsterAttr.GetValue(XShareAttr::CritLevelD);
-    gold.JinZhuRate = m_MonsterAttr.GetValue(XShareAttr::JinZhuRate);
-    gold.JinZhuValue = m_MonsterAttr.GetValue(XShareAttr::JinZhuValue);
-    gold.ZhaoRenYanValue = m_MonsterAttr.GetValue(XShareAttr::ZhaoRenYanValue);
-    gold.ZhiEnTuBaoValue = m_MonsterAttr.GetValue(XShareAttr::ZhiEnTuBaoValue);
-    gold.PinQiongValue = m_MonsterAttr.GetValue(XShareAttr::PinQiongValue);
+    m_MonsterAttr.CopyTo(*m_MonsterCData->MonsterAttr());
 }
 
 void XMonster::SyncGoldAttrBack() {

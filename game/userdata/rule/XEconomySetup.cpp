@@ -44,5 +44,6 @@ void XEconomySetup::StartRuleManagers() {
 
 void XEconomySetup::Reset() {
     XWorkTaskMgr::Reset();
+    XMarketMgr::Reset();
     XTeacherRandomConstData::Reset();
 }

@@ -18,6 +18,8 @@ eng::Random& XMarketMgr::Generator() {
 
 void XMarketMgr::Init() { Generator(); }
 
+void XMarketMgr::Reset() { g_Random.reset(); }
+
 int32_t XMarketMgr::MaterialForDraw(int32_t a) {
     int64_t sum = 0;
     for (const XMarketVo* vo : XMarketVoCfgMgr::SP()->ItemTable()) {

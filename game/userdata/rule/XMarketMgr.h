@@ -13,6 +13,8 @@ public:
     static constexpr int32_t PAID_REFRESHES_PER_DAY = 5;
 
     static void Init();
+    // Forgets the generator, so the next start draws a fresh seed as a new process would.
+    static void Reset();
     // Opens, in order, the configured slots whose prestige requirement is met.
     static void UnlockMarketSlot();
     static void AllRefresh(bool isResetBuyCount);

@@ -50,6 +50,10 @@ std::shared_ptr<XTaskWorkPo> Slot(int taskIndex) {
 eng::Random& XWorkTaskMgr::SuccessGenerator() { return Gen(g_Success); }
 
 void XWorkTaskMgr::Reset() {
+    // The generators too: a start after a reset draws fresh seeds, as a new process does.
+    g_Level.reset();
+    g_Pick.reset();
+    g_Success.reset();
     g_Pools.clear();
     g_SlotVos.clear();
     m_PoolsBuilt = false;

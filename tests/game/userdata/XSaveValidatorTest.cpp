@@ -214,3 +214,13 @@ TEST_F(XSaveValidatorTest, NestingDepthIsCountedOutsideStrings) {
     EXPECT_EQ(XSaveValidator::NestingDepth(R"({"a":"\"[["})", 100), 1);
     EXPECT_GT(XSaveValidator::NestingDepth(std::string(70000, '['), 16), 16);
 }
+
+TEST_F(XSaveValidatorTest, AFinishedTutorialGroupPassesAndAStepBelowItDoesNot) {
+    std::string reason;
+    json main = m_Good["XMainData.vl"];
+    main["guides"] = {{"1", -1}, {"2", 15}};
+    EXPECT_TRUE(Passes<XMainPo>(main, reason)) << reason;
+    main["guides"] = {{"1", -2}};
+    EXPECT_FALSE(Passes<XMainPo>(main, reason));
+    EXPECT_NE(reason.find("guide 1"), std::string::npos) << reason;
+}
