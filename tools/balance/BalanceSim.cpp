@@ -29,7 +29,17 @@
 #include "game/config/XTeacbookVoCfgMgr.h"
 #include "game/config/XTeacherVoCfgMgr.h"
 #include "game/event/XEventManager.h"
+#include "game/room/buff/IXBuffTarget.h"
+#include "game/room/buff/IXSkillOwner.h"
+#include "game/room/buff/MeiLiSkill.h"
+#include "game/room/buff/XBuffFactroy.h"
+#include "game/room/buff/XBuffManager.h"
 #include "game/room/buff/XMonsterAttr.h"
+#include "game/room/buff/XMonsterSkillType.h"
+#include "game/room/buff/XShareAttr.h"
+#include "game/room/buff/XSkill.h"
+#include "game/room/buff/XSkillFactroy.h"
+#include "game/room/buff/XSkillSystem.h"
 #include "game/room/spawn/XMonsterRandom.h"
 #include "game/room/spawn/XSpawnMonster.h"
 #include "game/userdata/XBookRDType.h"
@@ -42,6 +52,7 @@
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/cmd/XCertificateBuyCMD.h"
 #include "game/userdata/rule/XCalculateMonsterGold.h"
+#include "game/userdata/rule/XCalculationFormula.h"
 #include "game/userdata/rule/XEconomySetup.h"
 #include "game/userdata/rule/XMaterialMgr.h"
 #include "game/userdata/rule/XMonsterCData.h"
@@ -120,14 +131,63 @@ namespace fs = std::filesystem;
 constexpr int64_t DAY = 86400;
 // Seconds from the arrival at the door to the seat, as the room's path takes it (the door to the
 // middle desks at the monsters' walking speed).
-constexpr double WALK_IN = 4.0;
+constexpr double WALK_IN = 2.0;
 // The bot looks at a monster only after it sat this long, and at coins after they lay this long.
 constexpr double SIT_BEFORE_TAP = 1.5;
 constexpr double COINS_BEFORE_COLLECT = 3.0;
+// The bot opens the menus only after its first minute in the room.
+constexpr double GROW_START = 60.0;
+constexpr int WORK_DAILY_LIMIT = 20;     // the work panel's daily count
+constexpr int32_t BOT_PANNED_TO = 20601; // the office slot the demo bot's office presses land on
 constexpr int TUTORIAL_MONSTER = 10023;
 constexpr int TUTORIAL_DESK = 10101;
 constexpr int TUTORIAL_OFFICE_DESK = 20101;
 constexpr int TUTORIAL_FURNITURE = 10101001;
+
+// A monster of the room as its skills and buffs see it: the room's own skill and buff systems
+// run on it (a skill when it sits down and when it leaves, classroom auras on the seated ones),
+// and its attributes feed a tap and the lesson end through the same copy the room makes.
+class SimMonster : public IXBuffTarget, public IXSkillOwner {
+public:
+    static constexpr int SIT = 0, WALK = 2, LEAVE = 3;
+
+    explicit SimMonster(const XMonsterVo& vo) : m_Buffs(XBuffManager::CreateBuffSystem(this)) {
+        m_Skills = std::make_unique<XSkillSystem>(this);
+        m_Skills->AddSkill(XSkillFactroy::Create(vo.SkillID()));
+    }
+    ~SimMonster() override {
+        for (const auto& skill : m_Skills->Skills()) skill->Destroy();
+        if (m_Buffs && XBuffManager::Exists()) XBuffManager::DestroyBuffSystem(m_Buffs);
+    }
+    SimMonster(const SimMonster&) = delete;
+    SimMonster& operator=(const SimMonster&) = delete;
+
+    IXBuffTarget* BuffTarget() override { return this; }
+    XMonsterAttr* AttrMgr() override { return &m_Attr; }
+    XBuffSystem* GetBuffSystem() override { return m_Buffs; }
+    int CurStateID() const override { return m_State; }
+
+    void Sit() {
+        m_State = SIT;
+        m_Skills->UseSkill(XMonsterSkillType::SitExe);
+    }
+    void Leave() {
+        m_State = LEAVE;
+        m_Skills->UseSkill(XMonsterSkillType::LiveExe);
+    }
+    void CopyTo(XMonsterCData& data) { m_Attr.CopyTo(*data.MonsterAttr()); }
+    // The lesson end's roll doubles or clears the time gold in the income view; it stays.
+    void CopyBack(const XMonsterCData& data) {
+        const int32_t delta = data.MonsterAttr()->JinZhuValue - m_Attr.GetValue(XShareAttr::JinZhuValue);
+        if (delta != 0) m_Attr.ChangeAttr(XShareAttr::JinZhuValue, delta);
+    }
+
+private:
+    XMonsterAttr m_Attr;
+    XBuffSystem* m_Buffs;
+    std::unique_ptr<XSkillSystem> m_Skills;
+    int m_State = WALK;
+};
 
 struct Desk {
     int32_t type = 0;
@@ -138,7 +198,7 @@ struct Desk {
     double lastTap = -1.0;
     int32_t monster = 0;
     std::shared_ptr<XMonsterCData> data;
-    std::unique_ptr<XMonsterAttr> attr;
+    std::unique_ptr<SimMonster> attr;
 };
 
 struct Persisted {
@@ -219,8 +279,10 @@ private:
         if (!Boot(start, error)) return false;
         m_SessionStart = start;
         m_Clock = 0.0;
+        m_Fine = 0.0;
         Record("session", "");
-        ClaimReward("reward");
+        m_Bot = BotTimers{};
+        if (m_O.profile != Profile::Active) ClaimReward("reward");
         if (!m_P.tutorialDone && m_O.tutorial) PlayTutorial();
         m_P.tutorialDone = true;
         // Desks and their monsters; the first arrival comes after the spawner's first pause.
@@ -236,6 +298,8 @@ private:
         for (int64_t sec = 0; sec < length; ++sec) Step();
         // Closing the game: what is seated stays seated and is settled at the next start.
         Record("close", "");
+        m_DeskGold = 0;
+        for (const auto& [key, po] : Room().Furnitures()) m_DeskGold += po->Gold();
         Shutdown();
         return true;
     }
@@ -260,6 +324,19 @@ private:
                 return false;
             }
         }
+        XSkillFactroy::Init();
+        XBuffFactroy::Init();
+        XBuffManager::SP()->Init();
+        // Classroom auras reach the monsters seated at the usable desks.
+        MeiLiSkill::SetSeatSource([this] {
+            MeiLiSkill::Seats seats{};
+            for (size_t i = 0; i < seats.size() && i < m_Desks.size(); ++i) {
+                const Desk& d = m_Desks[i];
+                seats[i].hasDesk = DeskUsable(d);
+                seats[i].monster = d.state == Desk::State::Seated ? d.attr.get() : nullptr;
+            }
+            return seats;
+        });
         XTimeManager::SetServerTime(now);
         XCalculateMonsterGold::SeedJinZhu(eng::Random::CryptoSeed());
         XEconomySetup::Install();
@@ -285,6 +362,7 @@ private:
     void Shutdown() {
         if (!m_Booted) return;
         m_Desks.clear();
+        m_Leaving.clear();
         if (XDataManager::Exists()) XDataManager::SP()->FlushAll();
         eng::SingletonRegistry::ResetAll();
         eng::SceneManager::Reset();
@@ -308,13 +386,18 @@ private:
         ++m_P.played;
         XTimeManager::SetServerTime(Now());
         VLSchedule::SP()->Update(1.0f);
-        for (Desk& d : m_Desks) AdvanceDesk(d);
-        const bool taps = m_O.profile == Profile::Active || (m_O.profile == Profile::Casual && (Now() & 1) == 0);
-        if (taps) Tap();
-        if (m_O.profile != Profile::Idle || m_Clock >= 60.0) CollectReady();
         const int64_t sec = static_cast<int64_t>(m_Clock);
-        if (sec % 5 == 0) BuyFurniture();
-        if (m_O.profile != Profile::Idle && sec % 30 == 0) Manage();
+        if (m_O.profile == Profile::Active) {
+            BotSecond();
+        } else {
+            m_Fine = m_Clock;
+            for (Desk& d : m_Desks) AdvanceDesk(d);
+            std::erase_if(m_Leaving, [this](const Leaving& l) { return l.gone <= m_Fine; });
+            if (m_O.profile == Profile::Casual && (Now() & 1) == 0) Tap();
+            if (m_O.profile != Profile::Idle || m_Clock >= 60.0) CollectReady();
+            if (sec % 5 == 0) BuyFurniture();
+            if (m_O.profile != Profile::Idle && sec % 30 == 0) Manage();
+        }
         if (sec % 60 == 0) Record("sample", "");
         DetectUnlocks();
     }
@@ -336,77 +419,308 @@ private:
                 d.data.reset();
                 continue;
             }
-            d.attr = std::make_unique<XMonsterAttr>();
+            const XMonsterVo* vo = d.data->MonsterVo();
+            if (!vo) {
+                d.data.reset();
+                continue;
+            }
+            d.attr = std::make_unique<SimMonster>(*vo);
             d.monster = seat->MonsterID();
             d.state = Desk::State::Seated;
             d.satAt = -SIT_BEFORE_TAP;
+            d.attr->Sit();
         }
     }
 
     void AdvanceDesk(Desk& d) {
         switch (d.state) {
         case Desk::State::Free: {
-            if (m_Clock < d.until || !DeskUsable(d)) return;
+            if (m_Fine < d.until || !DeskUsable(d)) return;
             const int32_t id = XMonsterRandom::SP()->MonsterID();
             if (id < 0) {
-                d.until = m_Clock + XSpawnMonster::MAX_SPAWN_TIME;
+                d.until = m_Fine + XSpawnMonster::MAX_SPAWN_TIME;
+                return;
+            }
+            const XMonsterVo* vo = XMonsterVoCfgMgr::SP()->GetConfig(id);
+            if (!vo) {
+                d.until = m_Fine + XSpawnMonster::MAX_SPAWN_TIME;
                 return;
             }
             d.monster = id;
+            d.attr = std::make_unique<SimMonster>(*vo);
             d.state = Desk::State::Walking;
-            d.until = m_Clock + WALK_IN;
+            d.until = m_Fine + WALK_IN;
             return;
         }
         case Desk::State::Walking: {
-            if (m_Clock < d.until) return;
+            if (m_Fine < d.until) return;
             d.data = std::make_shared<XMonsterCData>();
             Send(XEvent::UD_MonsterSitDesk, VLArgs::Of(d.monster, d.type, d.data));
             if (!d.data->IsReady()) {
+                d.attr.reset();
                 d.state = Desk::State::Free;
-                d.until = m_Clock + XSpawnMonster::MAX_SPAWN_TIME;
+                d.until = m_Fine + XSpawnMonster::MAX_SPAWN_TIME;
                 return;
             }
-            d.attr = std::make_unique<XMonsterAttr>();
             d.state = Desk::State::Seated;
-            d.satAt = m_Clock;
+            d.satAt = m_Fine;
+            d.attr->Sit();
             return;
         }
         case Desk::State::Seated: {
             if (!d.data || !d.data->MonsterVo()) return;
             if (d.data->CurTime() < d.data->MonsterVo()->Time()) return;
-            d.attr->CopyTo(*d.data->MonsterAttr());
+            // Leaving skills may change what the payout reads.
+            d.attr->Leave();
+            d.attr->CopyTo(*d.data);
             Send(XEvent::UD_MonsterLiveDesk, VLArgs::Of(d.monster, d.type));
-            d.coinsAt = m_Clock;
+            d.attr->CopyBack(*d.data);
+            d.coinsAt = m_Fine;
             d.data.reset();
-            d.attr.reset();
+            // It walks to the door; its classroom skill lets go of the others on the next pass.
+            m_Leaving.push_back({m_Fine + WALK_IN, std::move(d.attr)});
             d.state = Desk::State::Free;
             d.until =
-                m_Clock + VLUtility::SharedRandom().Range(XSpawnMonster::MIN_SPAWN_TIME, XSpawnMonster::MAX_SPAWN_TIME);
+                m_Fine + VLUtility::SharedRandom().Range(XSpawnMonster::MIN_SPAWN_TIME, XSpawnMonster::MAX_SPAWN_TIME);
             return;
         }
         }
+    }
+
+    // ---- the active player: one look every 0.2 s, the cadences of the game's demo bot ----
+    struct BotTimers {
+        double playing = 0, sinceReward = 0, sinceRecruit = 30, sinceRenovate = 20, sinceResearch = 0, sinceWork = 0,
+               sinceMarket = 30;
+        double busyUntil = 0; // the finger is in a menu until then
+        int nextDesk = 0;
+    };
+    // Seconds a menu visit keeps the finger away from the room: the presses of the visit at one
+    // look each, and the screens' opening and closing.
+    static constexpr double LOOK = 0.2, REWARD_VISIT = 1.0, RECRUIT_VISIT = 3.0, RENOVATE_VISIT = 2.0,
+                            RESEARCH_VISIT = 3.0, WORK_VISIT = 3.0, MARKET_VISIT = 2.0, GIVE_UP = 30.0;
+
+    void BotSecond() {
+        for (int look = 0; look < 5; ++look) {
+            // The room moves on between the looks: arrivals, walks and lesson ends at 0.2 s.
+            const double at = m_Clock - 1.0 + LOOK * (look + 1);
+            m_Fine = at;
+            for (Desk& d : m_Desks) AdvanceDesk(d);
+            std::erase_if(m_Leaving, [this](const Leaving& l) { return l.gone <= m_Fine; });
+            m_Bot.playing += LOOK;
+            m_Bot.sinceReward += LOOK;
+            m_Bot.sinceRecruit += LOOK;
+            if (m_Bot.playing >= GROW_START) {
+                m_Bot.sinceRenovate += LOOK;
+                m_Bot.sinceResearch += LOOK;
+                m_Bot.sinceWork += LOOK;
+                m_Bot.sinceMarket += LOOK;
+            }
+            if (at < m_Bot.busyUntil) continue;
+            double busy = BotMenus();
+            if (busy > 0) {
+                m_Bot.busyUntil = at + busy;
+                continue;
+            }
+            // Coins first: gold on the floor is gold the player does not have yet.
+            if (!CollectOne()) BotTap();
+        }
+        DetectUnlocks();
+    }
+
+    // The pop-ups, the reward panel, recruiting and the growth goals, in the bot's order; the
+    // seconds the visit takes, or 0 when there was nothing to do.
+    double BotMenus() {
+        if (m_Bot.sinceReward >= 300.0) {
+            m_Bot.sinceReward = 0;
+            ClaimReward("reward");
+            return REWARD_VISIT;
+        }
+        if (m_Bot.sinceRecruit >= 30.0) {
+            const int64_t price = XCalculationFormula::CertificateGoldPrice(Main().DailyCertificateGoldCount());
+            const bool canBuy = price >= 0 && Gold() >= price;
+            if (XMaterialMgr::CertificateNum() >= 1 || canBuy) {
+                if (XMaterialMgr::CertificateNum() < 1)
+                    Send(XEvent::UD_CertificateBuy, VLArgs::Of(XReceiveCertificateEnum::Gold));
+                Send(XEvent::UD_TeacherLottery, VLArgs::Of(1, false));
+                Send(XEvent::UD_TeacherLotteryConfirm);
+                m_Bot.sinceRecruit = 0;
+                return RECRUIT_VISIT;
+            }
+        }
+        if (m_Bot.playing < GROW_START) return 0;
+        if (m_Bot.sinceRenovate >= 20.0) {
+            m_Bot.sinceRenovate = 0;
+            const XFurnitureVo* next = CheapestUpgrade();
+            // The game's bot presses an office piece while the view still pans there: the press
+            // opens the office window's panel, and the visit buys that slot's next piece when it
+            // can, else nothing.
+            if (next && m_O.botFaults && next->Type() >= 20000) {
+                next = NextOf(BOT_PANNED_TO);
+                if (!next || Main().Prestige() < next->Prestige() || Gold() < next->Gold()) return RENOVATE_VISIT;
+            }
+            if (next) {
+                Send(XEvent::UD_FurnitureUnLock, VLArgs::Of(static_cast<int32_t>(next->ID()), false));
+                if (Main().HasFurniture(next->ID()))
+                    Send(XEvent::UD_FurnitureChange, VLArgs::Of(static_cast<int32_t>(next->ID())));
+                return RENOVATE_VISIT;
+            }
+        }
+        if (m_Bot.sinceWork >= 15.0) {
+            m_Bot.sinceWork = 0;
+            if (double busy = BotWork(); busy > 0) return busy;
+        }
+        if (m_Bot.sinceResearch >= 15.0) {
+            m_Bot.sinceResearch = 0;
+            if (double busy = BotResearch(); busy > 0) return busy;
+        }
+        return 0;
+    }
+
+    // The next variant of a slot's piece, not owned yet (null at the chain's end).
+    const XFurnitureVo* NextOf(int32_t type) const {
+        auto po = Room().GetFurniturePo(type);
+        const XFurnitureVo* cur = po ? XFurnitureVoCfgMgr::SP()->GetConfig(po->FurnitureID()) : nullptr;
+        const XFurnitureVo* next =
+            cur && cur->NextID() > 0 ? XFurnitureVoCfgMgr::SP()->GetConfig(cur->NextID()) : nullptr;
+        return next && !Main().HasFurniture(next->ID()) ? next : nullptr;
+    }
+
+    // The room piece the bot renovates: the cheapest next variant it can pay, new classroom
+    // desks first (each seats another paying monster).
+    const XFurnitureVo* CheapestUpgrade() const {
+        const XFurnitureVo* best = nullptr;
+        bool bestDesk = false;
+        for (const auto& [key, po] : Room().Furnitures()) {
+            const XFurnitureVo* cur = XFurnitureVoCfgMgr::SP()->GetConfig(po->FurnitureID());
+            if (!cur || cur->NextID() <= 0) continue;
+            const XFurnitureVo* next = XFurnitureVoCfgMgr::SP()->GetConfig(cur->NextID());
+            if (!next || Main().HasFurniture(next->ID()) || Main().Prestige() < next->Prestige() ||
+                Gold() < next->Gold())
+                continue;
+            const bool desk = cur->Type() / 100 == 101 && cur->FactroyID() == 0;
+            if (!best || (desk && !bestDesk) || (desk == bestDesk && next->Gold() < best->Gold())) {
+                best = next;
+                bestDesk = desk;
+            }
+        }
+        return best;
+    }
+
+    double BotWork() {
+        const auto& works = XTaskDataMgr::SP()->TaskWorks();
+        const bool underLimit = XTaskDataMgr::TaskPo() && XTaskDataMgr::TaskPo()->TaskWorkCount() < WORK_DAILY_LIMIT;
+        // The game's bot, with no video to speed a running task up, goes back and forth between
+        // that task and an open one until it gives the visit up, and starts nothing.
+        auto stalls = [&] {
+            bool runningUnsped = false, open = false;
+            for (const auto& w : works) {
+                runningUnsped = runningUnsped || (w->TaskState() == 1 && !w->IsSpeed());
+                open = open || w->TaskState() == 0;
+            }
+            return m_O.botFaults && runningUnsped && open && underLimit;
+        };
+        const bool freeTeacher = !IdleTeachers().empty();
+        bool worth = false;
+        for (const auto& w : works)
+            worth = worth || w->TaskState() > 1 || (w->TaskState() == 1 && !w->IsSpeed()) ||
+                    (w->TaskState() == 0 && freeTeacher && underLimit);
+        if (!worth) return 0;
+        Work(stalls() || !underLimit ? 0 : 1); // finished ones collected, one start per visit
+        return stalls() ? GIVE_UP : WORK_VISIT;
+    }
+
+    double BotResearch() {
+        bool finished = false, running = false, idleDesk = false;
+        for (int32_t desk = 20101; desk <= 20104; ++desk) {
+            auto furniture = Room().GetFurniturePo(desk);
+            const XFurnitureVo* fvo =
+                furniture ? XFurnitureVoCfgMgr::SP()->GetConfig(furniture->FurnitureID()) : nullptr;
+            if (!fvo || fvo->FactroyID() != 4) continue;
+            auto rd = Main().GetBookRDPo(desk);
+            finished = finished || (rd && rd->RDType() == static_cast<int32_t>(XBookRDType::End));
+            running = running || (rd && rd->RDType() == static_cast<int32_t>(XBookRDType::Dev));
+            idleDesk = idleDesk || !rd;
+        }
+        int materials = 0;
+        for (const auto& m : Main().Materials())
+            if (m->Quantity() > 0 && m->MaterialID() < 9100) materials += m->Quantity();
+        if (finished || running) {
+            Research();
+            return RESEARCH_VISIT;
+        }
+        if (!idleDesk || IdleTeachers().empty()) return 0;
+        if (materials < 4 && m_Bot.sinceMarket >= 30.0) {
+            m_Bot.sinceMarket = 0;
+            BuyMaterial();
+            return MARKET_VISIT;
+        }
+        if (materials >= 2) {
+            Research();
+            return RESEARCH_VISIT;
+        }
+        return 0;
+    }
+
+    // The first research material the market sells that the purse covers.
+    void BuyMaterial() {
+        const auto& slots = Main().MarketSlots();
+        const auto& table = XMarketSlotVoCfgMgr::SP()->ItemTable();
+        for (size_t i = 0; i < slots.size() && i < table.size(); ++i) {
+            if (table[i]->Type() == 0 && Gold() <= table[i]->Money()) continue;
+            const size_t before = Main().Materials().size();
+            const int64_t gold = Gold();
+            Send(XEvent::UD_MarketBuy, VLArgs::Of(static_cast<int32_t>(i)));
+            if (Gold() != gold || Main().Materials().size() != before) return;
+        }
+    }
+
+    bool CollectOne() {
+        for (Desk& d : m_Desks) {
+            if (d.coinsAt < 0 || m_Fine - d.coinsAt < COINS_BEFORE_COLLECT) continue;
+            Send(XEvent::UD_FurnitureCollectGold, VLArgs::Of(d.type));
+            d.coinsAt = -1.0;
+            return true;
+        }
+        return false;
+    }
+
+    // The bot's finger on the room: the next seated monster round the desks.
+    void BotTap() {
+        const int n = static_cast<int>(m_Desks.size());
+        for (int i = 0; i < n; ++i) {
+            Desk& d = m_Desks[static_cast<size_t>((m_Bot.nextDesk + i) % n)];
+            if (d.state != Desk::State::Seated || !d.data || m_Fine - d.satAt < SIT_BEFORE_TAP) continue;
+            m_Bot.nextDesk = (m_Bot.nextDesk + i + 1) % n;
+            TapDesk(d);
+            return;
+        }
+    }
+
+    void TapDesk(Desk& d) {
+        d.lastTap = m_Fine;
+        d.attr->CopyTo(*d.data);
+        const XAttackResultVo& hit = d.data->TouchAttack();
+        m_P.income["taps"] += hit.Gold;
+        ++m_Taps;
+        if (hit.AttackResult != XAttackResult::Attack_Normal) ++m_Crits;
+        d.coinsAt = m_Fine;
+        // A tap that uses the lesson up sends the monster off at once, as in the room.
+        AdvanceDesk(d);
     }
 
     // The bot's finger: the seated monster that has waited longest for a tap.
     void Tap() {
         Desk* best = nullptr;
         for (Desk& d : m_Desks) {
-            if (d.state != Desk::State::Seated || !d.data || m_Clock - d.satAt < SIT_BEFORE_TAP) continue;
+            if (d.state != Desk::State::Seated || !d.data || m_Fine - d.satAt < SIT_BEFORE_TAP) continue;
             if (!best || d.lastTap < best->lastTap) best = &d;
         }
-        if (!best) return;
-        best->lastTap = m_Clock;
-        best->attr->CopyTo(*best->data->MonsterAttr());
-        const XAttackResultVo& hit = best->data->TouchAttack();
-        m_P.income["taps"] += hit.Gold;
-        ++m_Taps;
-        if (hit.AttackResult != XAttackResult::Attack_Normal) ++m_Crits;
-        best->coinsAt = m_Clock;
+        if (best) TapDesk(*best);
     }
 
     void CollectReady() {
         for (Desk& d : m_Desks) {
-            if (d.coinsAt < 0 || m_Clock - d.coinsAt < COINS_BEFORE_COLLECT) continue;
+            if (d.coinsAt < 0 || m_Fine - d.coinsAt < COINS_BEFORE_COLLECT) continue;
             Send(XEvent::UD_FurnitureCollectGold, VLArgs::Of(d.type));
             d.coinsAt = -1.0;
         }
@@ -526,7 +840,8 @@ private:
         }
     }
 
-    void Work() {
+    // Collects what is finished and starts open tasks, at most `starts` of them.
+    void Work(int starts = 1 << 30) {
         const auto& works = XTaskDataMgr::SP()->TaskWorks();
         for (size_t i = 0; i < works.size(); ++i) {
             const int state = works[i]->TaskState();
@@ -539,7 +854,7 @@ private:
         for (size_t i = 0; i < works.size(); ++i) {
             if (works[i]->TaskState() != 0) continue;
             std::vector<int32_t> idle = IdleTeachers();
-            if (idle.empty()) return;
+            if (idle.empty() || starts-- <= 0) return;
             auto teachers = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{idle.front()});
             Send(XEvent::UD_WorkTaskStart, VLArgs::Of(static_cast<int32_t>(i), teachers));
         }
@@ -714,6 +1029,7 @@ private:
         }
         for (const auto& [k, v] : m_P.firsts) r.milestones.push_back({k, v});
         r.incomeBySource = m_P.income;
+        r.deskGold = m_DeskGold;
         r.incomeBySource["(taps made)"] = m_Taps;
         r.incomeBySource["(critical taps)"] = m_Crits;
         return r;
@@ -725,11 +1041,19 @@ private:
     std::ofstream m_Csv;
     int64_t m_Day0 = 0;
     int64_t m_SessionStart = 0;
-    double m_Clock = 0.0;
+    double m_Clock = 0.0; // whole seconds of the session (the game clock)
+    double m_Fine = 0.0;  // the room's time between them (desks, the bot's finger)
     Persisted m_P;
     std::vector<Desk> m_Desks;
     Snapshot m_Known;
     int64_t m_Taps = 0, m_Crits = 0;
+    BotTimers m_Bot;
+    struct Leaving {
+        double gone;
+        std::unique_ptr<SimMonster> monster;
+    };
+    std::vector<Leaving> m_Leaving;
+    int64_t m_DeskGold = 0;
     bool m_Booted = false;
     bool m_Settling = false;
 };

@@ -31,6 +31,11 @@ struct Options {
     int stopAfterSessions = 0;
     bool resume = false;
     bool charts = true;
+    // The active player also repeats two faults of the game's demo bot as it plays today, to be
+    // compared with it: with no video to speed a running work task up, a visit to the work panel
+    // goes back and forth between that task and an open one until it gives up after 30 s; and a
+    // renovation visit to an office piece ends without the purchase.
+    bool botFaults = false;
     // First day of play on the game clock (on or after the build date).
     int year = 2027, month = 1, day = 4;
 };
@@ -44,6 +49,7 @@ struct Result {
     bool ok = false;
     std::string error;
     int64_t gold = 0, prestige = 0;
+    int64_t deskGold = 0; // lying on the desks at the last close (a collect would add it)
     int32_t schoolLevel = 0;
     int64_t playedSeconds = 0;
     std::vector<Milestone> milestones;

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--resume", o.resume, "continue the run saved in --out");
     cli.add_flag("--no-charts", noCharts, "skip gnuplot");
     cli.add_flag("--no-tutorial", noTutorial, "start without the tutorial's gifts");
+    cli.add_flag("--bot-faults", o.botFaults, "repeat the demo bot's known faults (to compare with it)");
     CLI11_PARSE(cli, argc, argv);
     if (!balance::ParseProfile(profile, o.profile)) {
         std::fprintf(stderr, "unknown profile \"%s\" (active, casual, idle)\n", profile.c_str());
@@ -48,8 +49,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "balance run failed: %s\n", r.error.c_str());
         return 1;
     }
-    std::printf("%s", fmt::format("{} {} days seed {}: gold {} prestige {} school level {} ({:.1f} s wall)\n", profile,
-                                  o.days, o.seed, r.gold, r.prestige, r.schoolLevel, wall)
-                          .c_str());
+    std::printf(
+        "%s",
+        fmt::format("{} {} days seed {}: gold {} (+{} on the desks) prestige {} school level {} ({:.1f} s wall)\n",
+                    profile, o.days, o.seed, r.gold, r.deskGold, r.prestige, r.schoolLevel, wall)
+            .c_str());
     return 0;
 }

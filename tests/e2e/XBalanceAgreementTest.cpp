@@ -1,0 +1,114 @@
+// The balance simulator speaks for the game: the real headless game, played by the demo bot for
+// 30 minutes from a new school, and the simulator's active player over the same 30 minutes under
+// the same seed end with the same school level, and with gold and prestige within 20 %.
+//
+// What is compared, per seed and then as the mean over the seeds: the gold the player holds plus
+// the gold lying on the desks (what a collect would add: the bot leaves coins on the desks while
+// it is in a menu, so the split between the two is a matter of timing), the prestige, and the
+// school level. One seed alone is a poor sample: the arrivals of the first hour come from a token
+// pool of two monsters drawn out of seven, and with the 640-gold monster in it a school earns
+// twice as much from lessons; the game and the simulator make that draw from different streams
+// even under one seed (the game's generators also serve the figures, paths and spawner). So the
+// gold is held to the mean of paired runs, the level and prestige to every run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <vector>
+
+#include "e2e/GameSession.h"
+#include "engine/core/Random.h"
+#include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/XMainUD.h"
+#include "game/userdata/XRoomDataMgr.h"
+#include "game/userdata/XRoomUD.h"
+#include "game/userdata/rule/XDefine.h"
+#include "tools/balance/BalanceSim.h"
+
+using namespace timedtest;
+
+namespace {
+
+constexpr int MINUTES = 30;
+const std::vector<uint64_t> SEEDS = {1, 2, 3, 4};
+
+struct Outcome {
+    int64_t gold = 0, deskGold = 0, prestige = 0;
+    int32_t level = -1;
+    int64_t Purse() const { return gold + deskGold; }
+};
+
+// Within `share` of the larger of the two.
+bool Near(double a, double b, double share) { return std::fabs(a - b) <= share * std::max(std::fabs(a), std::fabs(b)); }
+
+Outcome PlayTheGame(const RunningService& svc, const CertPair& cert, uint64_t seed) {
+    Outcome out;
+    const auto dir = TempRoot() / ("balance-agreement-game-" + std::to_string(seed));
+    std::filesystem::remove_all(dir);
+    GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, cert.cert);
+    game.SetSetting("autoplay", "true");
+    game.SetSetting("platform.ads", "none"); // the simulator watches no videos
+    eng::Random::SetRunSeed(seed);
+    const bool started = game.Start();
+    if (started) {
+        game.Seconds(MINUTES * 60.0);
+        if (XMainUD* main = XMainDataMgr::MainUD()) {
+            out.gold = main->Gold();
+            out.prestige = main->Prestige();
+            out.level = main->SchoolLevel();
+        }
+        if (XRoomUD* room = XRoomDataMgr::RoomUD())
+            for (const auto& [key, po] : room->Furnitures()) out.deskGold += po->Gold();
+    }
+    game.Stop();
+    eng::Random::ClearRunSeed();
+    return out;
+}
+
+Outcome PlayTheSimulator(uint64_t seed) {
+    balance::Options o;
+    o.profile = balance::Profile::Active;
+    o.days = 1;
+    o.seed = seed;
+    o.schedule = {{8 * 60, MINUTES}};
+    o.outDir = (TempRoot() / ("balance-agreement-sim-" + std::to_string(seed))).string();
+    o.assetsDir = std::string(MS_SOURCE_DIR) + "/assets";
+    o.charts = false;
+    // The game on this branch starts without the tutorial; the bot's known faults are played as
+    // the bot plays them (see balance::Options::botFaults).
+    o.tutorial = false;
+    o.botFaults = true;
+    balance::Result r = balance::Run(o);
+    EXPECT_TRUE(r.ok) << r.error;
+    return Outcome{r.gold, r.deskGold, r.prestige, r.schoolLevel};
+}
+
+} // namespace
+
+TEST(XBalanceAgreementTest, ThirtyMinutesOfTheBotAndOfTheSimulatorsActivePlayerAgree) {
+    CertPair cert = MakeCert("balance-agreement");
+    timed::Options o;
+    o.certFile = cert.cert;
+    o.keyFile = cert.key;
+    RunningService svc(o);
+    double gamePurse = 0, simPurse = 0;
+    for (uint64_t seed : SEEDS) {
+        const Outcome game = PlayTheGame(svc, cert, seed);
+        const Outcome sim = PlayTheSimulator(seed);
+        SCOPED_TRACE(::testing::Message()
+                     << "seed " << seed << ": game gold " << game.gold << " + " << game.deskGold
+                     << " on the desks, prestige " << game.prestige << ", level " << game.level << "; simulator gold "
+                     << sim.gold << " + " << sim.deskGold << ", prestige " << sim.prestige << ", level " << sim.level);
+        // Both played: the first reward claim alone is tens of thousands, and it is spent.
+        ASSERT_GT(game.prestige, 0);
+        ASSERT_GT(sim.prestige, 0);
+        EXPECT_EQ(game.level, sim.level);
+        EXPECT_TRUE(Near(static_cast<double>(game.prestige), static_cast<double>(sim.prestige), 0.20));
+        gamePurse += static_cast<double>(game.Purse());
+        simPurse += static_cast<double>(sim.Purse());
+    }
+    gamePurse /= static_cast<double>(SEEDS.size());
+    simPurse /= static_cast<double>(SEEDS.size());
+    EXPECT_TRUE(Near(gamePurse, simPurse, 0.20))
+        << "mean gold held + on the desks: game " << gamePurse << ", simulator " << simPurse;
+}
