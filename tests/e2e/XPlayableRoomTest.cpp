@@ -163,12 +163,20 @@ TEST(XPlayableRoomTest, MonstersStudyTapsPayCoinsFlyAndARestartKeepsTheRoom) {
     EXPECT_TRUE(XGameManager::SP()->SpawnGold()->Coins(DESK).empty() || DeskGold() > 0)
         << "coins left on a desk that holds no gold";
 
-    // One tap ends a beginner's lesson, so: tap the next monster (its gold stays on the desk),
-    // let the one after it sit down, and end the game there; then start it again in the same
-    // folder.
+    // A lesson takes a few taps (each skips part of the study), so: tap the seated monster
+    // until it leaves (its gold stays on the desk), let the next one sit down, and end the game
+    // there; then start it again in the same folder.
     ASSERT_TRUE(game.RunUntil([] { return SeatedMonster() != nullptr; }, 90));
     XMonster* tapped = SeatedMonster();
-    ASSERT_TRUE(TapMonster(game, tapped, tapGold, deskBefore, coinsBefore));
+    const int64_t mostTaps = tapped->Vo()->Time() / XDefine::ClickTime + 1;
+    int64_t taps = 0;
+    while (SeatedMonster() == tapped && taps < mostTaps) {
+        ASSERT_TRUE(TapMonster(game, tapped, tapGold, deskBefore, coinsBefore)) << "tap " << taps;
+        ++taps;
+        game.Seconds(0.2); // the next tap comes after the tap interval
+    }
+    EXPECT_NE(SeatedMonster(), tapped) << "still seated after " << taps << " taps";
+    TakeTokenPopUps(game);
     ASSERT_TRUE(game.RunUntil([tapped] { return SeatedMonster() && SeatedMonster() != tapped; }, 90));
     const int monsterID = SeatedMonster()->Vo()->ID();
     const int64_t waiting = DeskGold();

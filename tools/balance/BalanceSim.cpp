@@ -363,6 +363,7 @@ private:
         if (!m_Booted) return;
         m_Desks.clear();
         m_Leaving.clear();
+        MeiLiSkill::SetSeatSource(nullptr); // it reads this simulator's desks
         if (XDataManager::Exists()) XDataManager::SP()->FlushAll();
         eng::SingletonRegistry::ResetAll();
         eng::SceneManager::Reset();
@@ -490,14 +491,15 @@ private:
     // ---- the active player: one look every 0.2 s, the cadences of the game's demo bot ----
     struct BotTimers {
         double playing = 0, sinceReward = 0, sinceRecruit = 30, sinceRenovate = 20, sinceResearch = 0, sinceWork = 0,
-               sinceMarket = 30;
+               sinceMarket = 30, sinceLibrary = 0;
         double busyUntil = 0; // the finger is in a menu until then
         int nextDesk = 0;
     };
     // Seconds a menu visit keeps the finger away from the room: the presses of the visit at one
     // look each, and the screens' opening and closing.
     static constexpr double LOOK = 0.2, REWARD_VISIT = 1.0, RECRUIT_VISIT = 3.0, RENOVATE_VISIT = 2.0,
-                            RESEARCH_VISIT = 3.0, WORK_VISIT = 3.0, MARKET_VISIT = 2.0, GIVE_UP = 30.0;
+                            RESEARCH_VISIT = 3.0, WORK_VISIT = 3.0, MARKET_VISIT = 2.0, LIBRARY_VISIT = 3.0,
+                            GIVE_UP = 30.0;
 
     void BotSecond() {
         for (int look = 0; look < 5; ++look) {
@@ -514,6 +516,7 @@ private:
                 m_Bot.sinceResearch += LOOK;
                 m_Bot.sinceWork += LOOK;
                 m_Bot.sinceMarket += LOOK;
+                m_Bot.sinceLibrary += LOOK;
             }
             if (at < m_Bot.busyUntil) continue;
             double busy = BotMenus();
@@ -572,6 +575,14 @@ private:
         if (m_Bot.sinceResearch >= 15.0) {
             m_Bot.sinceResearch = 0;
             if (double busy = BotResearch(); busy > 0) return busy;
+        }
+        // What the demo bot has no plan for yet, an active player does: the library's textbook
+        // upgrades and the teachers' stars, looked at every half minute.
+        if (!m_O.botFaults && m_Bot.sinceLibrary >= 30.0) {
+            m_Bot.sinceLibrary = 0;
+            const bool books = UpgradeTextbooks();
+            const bool stars = UpgradeTeachers();
+            if (books || stars) return LIBRARY_VISIT;
         }
         return 0;
     }
@@ -768,20 +779,10 @@ private:
             Send(XEvent::UD_TeacherLotteryConfirm);
             if (XMaterialMgr::CertificateNum() >= before) break;
         }
-        for (const auto& [key, po] : Main().Teachers()) {
-            const XTeacherVo* vo = XTeacherVoCfgMgr::SP()->GetConfig(po->TeacherID());
-            if (vo && XRuleTeacherInfoUpgradeButton::Execute(*vo))
-                Send(XEvent::UD_TeacherUpgrade, VLArgs::Of(vo->ID()));
-        }
+        UpgradeTeachers();
         Research();
         Work();
-        // Textbook upgrades the library offers.
-        for (const auto& [key, po] : Main().Teacbooks()) {
-            const XTeacbookVo* vo = XTeacbookVoCfgMgr::SP()->GetConfig(po->TeacbookID());
-            if (!vo || po->Level() < 0 || static_cast<size_t>(po->Level()) >= vo->Upgrade().size()) continue;
-            if (XRuleTeacbookInfoButton::Execute(vo->Upgrade()[static_cast<size_t>(po->Level())]))
-                Send(XEvent::UD_TeacbookUpgrade, VLArgs::Of(vo->ID()));
-        }
+        UpgradeTextbooks();
         // The market, when its price is small beside the purse.
         const auto& slots = Main().MarketSlots();
         for (size_t i = 0; i < slots.size(); ++i) {
@@ -789,6 +790,33 @@ private:
             const XMarketSlotVo* vo = i < table.size() ? table[i] : nullptr;
             if (vo && Gold() > 20 * vo->Money()) Send(XEvent::UD_MarketBuy, VLArgs::Of(static_cast<int32_t>(i)));
         }
+    }
+
+    // Star upgrades the teacher screen offers; true when one was bought.
+    bool UpgradeTeachers() {
+        bool any = false;
+        for (const auto& [key, po] : Main().Teachers()) {
+            const XTeacherVo* vo = XTeacherVoCfgMgr::SP()->GetConfig(po->TeacherID());
+            if (vo && XRuleTeacherInfoUpgradeButton::Execute(*vo)) {
+                Send(XEvent::UD_TeacherUpgrade, VLArgs::Of(vo->ID()));
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    // Textbook upgrades the library offers; true when one was bought.
+    bool UpgradeTextbooks() {
+        bool any = false;
+        for (const auto& [key, po] : Main().Teacbooks()) {
+            const XTeacbookVo* vo = XTeacbookVoCfgMgr::SP()->GetConfig(po->TeacbookID());
+            if (!vo || po->Level() < 0 || static_cast<size_t>(po->Level()) >= vo->Upgrade().size()) continue;
+            if (XRuleTeacbookInfoButton::Execute(vo->Upgrade()[static_cast<size_t>(po->Level())])) {
+                Send(XEvent::UD_TeacbookUpgrade, VLArgs::Of(vo->ID()));
+                any = true;
+            }
+        }
+        return any;
     }
 
     std::vector<int32_t> IdleTeachers() const {

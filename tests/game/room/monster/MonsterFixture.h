@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/config/XMonsterVoCfgMgr.h"
 #include "game/room/RoomFixture.h"
 #include "game/room/XObjectTouchHandle.h"
 #include "game/room/furniture/XClassroomDesk.h"
@@ -25,8 +26,8 @@
 
 class MonsterFixture : public RoomFixture {
 protected:
-    static constexpr int32_t MONSTER = 10001;      // studies 60 s, no skill
-    static constexpr int32_t LONG_MONSTER = 10030; // studies 1800 s, no skill
+    static constexpr int32_t MONSTER = 10001;      // the shortest first-gate lesson, no skill
+    static constexpr int32_t LONG_MONSTER = 10030; // a late lesson, longer than a critical D skips; no skill
     static constexpr int32_t DESK = 10101;
 
     void SetUp() override {
@@ -49,6 +50,8 @@ protected:
         return p ? p->State() : XFurnitureDeskState::Null;
     }
     static XRoomUD& Room() { return *XRoomDataMgr::RoomUD(); }
+    // A monster's lesson length in seconds, from the shipped table.
+    static int64_t Study(int32_t monster) { return XMonsterVoCfgMgr::SP()->GetConfig(monster)->Time(); }
     void Seconds(float s) { Frames(static_cast<int>(std::lround(s / DT))); }
 
     // A saved seat at the desk whose monster has studied `studied` seconds, as the room finds it

@@ -3,6 +3,7 @@
 // back to the door, and the tutorial's monster.
 #include "game/room/monster/MonsterFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/room/monster/XMonsterWalkState.h"
 #include "game/room/monster/XRoomCharacterMgr.h"
 #include "game/userdata/rule/XCalculateMonsterGold.h"
+#include "game/userdata/rule/XDefine.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ class XMonsterTest : public MonsterFixture {};
 TEST_F(XMonsterTest, ASeatedMonsterPastItsTimeShowsEmptyThenLeavesOnceOnTheNextTick) {
     Record(XEvent::UD_MonsterLiveDesk);
     Record(XEvent::CB_MonsterLiveDesk);
-    XMonster* m = SeatedMonster(MONSTER, DESK, 90); // 60 s of study, 90 s ago
+    XMonster* m = SeatedMonster(MONSTER, DESK, Study(MONSTER) + 30); // its lesson ended 30 s ago
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->CurStateID(), XMonsterSitState::ID);
     EXPECT_EQ(DeskState(DESK), XFurnitureDeskState::Sit);
@@ -119,7 +121,7 @@ TEST_F(XMonsterTest, TapsCloserThanATenthOfASecondCountOnce) {
 
 TEST_F(XMonsterTest, ATapThatEndsTheStudyTimeMakesTheMonsterLeaveAfterTheNextTick) {
     Record(XEvent::UD_MonsterLiveDesk);
-    XMonster* m = SeatedMonster(MONSTER, DESK, 0); // 60 s: one tap skips it all
+    XMonster* m = SeatedMonster(MONSTER, DESK, Study(MONSTER) - 60); // one tap skips the minute left
     Frames(1);
     m->TouchMonster();
     EXPECT_EQ(m->CurStateID(), XMonsterSitState::ID);
@@ -142,8 +144,10 @@ TEST_F(XMonsterTest, BuffsOnTheMonsterReachTheTapJudgement) {
     const int64_t seat = Room().GetMonsterPo(DESK)->Time();
     m->TouchMonster();
     EXPECT_EQ(m->MonsterCData()->MonsterAttr()->CritLevel[3], 10000);
-    // A critical D skips (10 + 0) x 300 s, capped at the 1800 s left.
-    EXPECT_EQ(seat - Room().GetMonsterPo(DESK)->Time(), 1800);
+    // A critical D skips (10 + 0) x 300 s, capped at what is left of the lesson.
+    ASSERT_GT(Study(LONG_MONSTER), 0);
+    EXPECT_EQ(seat - Room().GetMonsterPo(DESK)->Time(),
+              std::min<int64_t>(10 * XDefine::ClickTime, Study(LONG_MONSTER)));
     auto* text = eng::GameObject::Find("AttackDamageText");
     ASSERT_NE(text, nullptr);
     EXPECT_FLOAT_EQ(text->GetComponent<XAttackDamageText>()->TextMesh()->GetCharacterSize(),
@@ -154,7 +158,7 @@ TEST_F(XMonsterTest, AClassroomSkillOfASeatedMonsterRaisesANeighboursLeavingGold
     Record(XEvent::CB_MonsterLiveDesk);
     ASSERT_NE(PlaceDesk(10102001), nullptr);
     XMonster* star = SeatedMonster(10026, DESK, 0); // skill 2: every seated classmate +20 % time gold
-    XMonster* neighbour = SeatedMonster(MONSTER, 10102, 90);
+    XMonster* neighbour = SeatedMonster(MONSTER, 10102, Study(MONSTER) + 30);
     const auto data = neighbour->MonsterCData();
     ASSERT_TRUE(data && data->IsReady());
     const int64_t plain = XCalculateMonsterGold::MonsterTimeGold(*data->MonsterPo(), *data->MonsterVo(), nullptr);
