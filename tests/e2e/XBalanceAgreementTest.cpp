@@ -74,10 +74,10 @@ Outcome PlayTheSimulator(uint64_t seed) {
     o.outDir = (TempRoot() / ("balance-agreement-sim-" + std::to_string(seed))).string();
     o.assetsDir = std::string(MS_SOURCE_DIR) + "/assets";
     o.charts = false;
-    // The game on this branch starts without the tutorial; the bot's known faults are played as
-    // the bot plays them (see balance::Options::botFaults).
+    // The game starts without the tutorial for now; the simulator plays what the demo bot plays,
+    // its known faults included (see balance::Options::asDemoBot).
     o.tutorial = false;
-    o.botFaults = true;
+    o.asDemoBot = true;
     balance::Result r = balance::Run(o);
     EXPECT_TRUE(r.ok) << r.error;
     return Outcome{r.gold, r.deskGold, r.prestige, r.schoolLevel};

@@ -294,7 +294,7 @@ private:
             m_Desks.push_back(std::move(d));
         }
         RebindSeated();
-        CollectAll("offline");
+        CollectAll("desks at the start");
         for (int64_t sec = 0; sec < length; ++sec) Step();
         // Closing the game: what is seated stays seated and is settled at the next start.
         Record("close", "");
@@ -342,6 +342,7 @@ private:
         XEconomySetup::Install();
         XEventManager::AddEvent(XEventManager::XEventHandler::FromLambda([this](const VLArgs& a) {
                                     m_P.income[m_Settling ? "offline lessons" : "lesson ends"] += a.GetLong(1);
+                                    if (!m_Settling) ++m_Lessons;
                                 }),
                                 XEvent::CB_MonsterLiveDesk);
         try {
@@ -557,7 +558,7 @@ private:
             // The game's bot presses an office piece while the view still pans there: the press
             // opens the office window's panel, and the visit buys that slot's next piece when it
             // can, else nothing.
-            if (next && m_O.botFaults && next->Type() >= 20000) {
+            if (next && m_O.asDemoBot && next->Type() >= 20000) {
                 next = NextOf(BOT_PANNED_TO);
                 if (!next || Main().Prestige() < next->Prestige() || Gold() < next->Gold()) return RENOVATE_VISIT;
             }
@@ -578,7 +579,7 @@ private:
         }
         // What the demo bot has no plan for yet, an active player does: the library's textbook
         // upgrades and the teachers' stars, looked at every half minute.
-        if (!m_O.botFaults && m_Bot.sinceLibrary >= 30.0) {
+        if (!m_O.asDemoBot && m_Bot.sinceLibrary >= 30.0) {
             m_Bot.sinceLibrary = 0;
             const bool books = UpgradeTextbooks();
             const bool stars = UpgradeTeachers();
@@ -628,7 +629,7 @@ private:
                 runningUnsped = runningUnsped || (w->TaskState() == 1 && !w->IsSpeed());
                 open = open || w->TaskState() == 0;
             }
-            return m_O.botFaults && runningUnsped && open && underLimit;
+            return m_O.asDemoBot && runningUnsped && open && underLimit;
         };
         const bool freeTeacher = !IdleTeachers().empty();
         bool worth = false;
@@ -713,7 +714,10 @@ private:
         const XAttackResultVo& hit = d.data->TouchAttack();
         m_P.income["taps"] += hit.Gold;
         ++m_Taps;
-        if (hit.AttackResult != XAttackResult::Attack_Normal) ++m_Crits;
+        if (hit.AttackResult != XAttackResult::Attack_Normal) {
+            ++m_Crits;
+            m_P.firsts.emplace("first critical tap", Since());
+        }
         d.coinsAt = m_Fine;
         // A tap that uses the lesson up sends the monster off at once, as in the room.
         AdvanceDesk(d);
@@ -737,17 +741,21 @@ private:
         }
     }
 
-    void CollectAll(const char*) {
+    // What the desks hold at the start (the lessons that ended while the game was closed).
+    void CollectAll(const char* what) {
+        const int64_t before = Gold();
         for (const auto& [key, po] : Room().Furnitures()) {
             const XFurnitureVo* vo = XFurnitureVoCfgMgr::SP()->GetConfig(po->FurnitureID());
             if (vo && po->Gold() > 0) Send(XEvent::UD_FurnitureCollectGold, VLArgs::Of(vo->Type()));
         }
+        if (Gold() > before) Record("event", fmt::format("{} {}", what, Gold() - before));
     }
 
     void ClaimReward(const char* source) {
         const int64_t before = Gold();
         Send(XEvent::UD_AdditionalReward, VLArgs::Of(false));
         m_P.income[source] += Gold() - before;
+        if (Gold() > before) Record("event", fmt::format("{} {}", source, Gold() - before));
     }
 
     // The furniture panel's cheapest pressable purchase, bought and put in its place.
@@ -1003,7 +1011,8 @@ private:
     void SaveState() {
         std::ofstream out(m_Out / "sim-state.txt", std::ios::binary | std::ios::trunc);
         out << "t0 " << m_P.t0 << "\nsessions " << m_P.sessionsDone << "\nlast " << m_P.lastEventAt << "\nplayed "
-            << m_P.played << "\ntutorial " << m_P.tutorialDone << "\ntaps " << m_Taps << "\ncrits " << m_Crits << '\n';
+            << m_P.played << "\ntutorial " << m_P.tutorialDone << "\ntaps " << m_Taps << "\ncrits " << m_Crits
+            << "\nlessons " << m_Lessons << '\n';
         for (const auto& [k, v] : m_P.income) out << "income " << v << ' ' << k << '\n';
         for (const auto& [k, v] : m_P.firsts) out << "first " << v << ' ' << k << '\n';
         m_Csv.flush();
@@ -1027,6 +1036,8 @@ private:
                 in >> m_Taps;
             else if (key == "crits")
                 in >> m_Crits;
+            else if (key == "lessons")
+                in >> m_Lessons;
             else if (key == "income" || key == "first") {
                 int64_t v = 0;
                 std::string name;
@@ -1060,6 +1071,7 @@ private:
         r.deskGold = m_DeskGold;
         r.incomeBySource["(taps made)"] = m_Taps;
         r.incomeBySource["(critical taps)"] = m_Crits;
+        r.incomeBySource["(lessons ended in play)"] = m_Lessons;
         return r;
     }
 
@@ -1074,7 +1086,7 @@ private:
     Persisted m_P;
     std::vector<Desk> m_Desks;
     Snapshot m_Known;
-    int64_t m_Taps = 0, m_Crits = 0;
+    int64_t m_Taps = 0, m_Crits = 0, m_Lessons = 0;
     BotTimers m_Bot;
     struct Leaving {
         double gone;

@@ -36,7 +36,7 @@ struct Options {
     // no video to speed a running work task up, a visit to the work panel goes back and forth
     // between that task and an open one until it gives up after 30 s; and a renovation visit to
     // an office piece, pressed while the view still pans, opens the office window's panel instead.
-    bool botFaults = false;
+    bool asDemoBot = false;
     // First day of play on the game clock (on or after the build date).
     int year = 2027, month = 1, day = 4;
 };
