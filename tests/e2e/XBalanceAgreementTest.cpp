@@ -1,6 +1,7 @@
-// The balance simulator speaks for the game: the real headless game, played by the demo bot for
-// 30 minutes from a new school, and the simulator's active player over the same 30 minutes under
-// the same seed end with the same school level, and with gold and prestige within 20 %.
+// The balance simulator speaks for the game: the real headless game (its executable), played by
+// the demo bot for 30 minutes from a new school, and the simulator's active player over the same
+// 30 minutes under the same seed end with the same school level, and with gold and prestige
+// within 20 %.
 //
 // What is compared, per seed and then as the mean over the seeds: the gold the player holds plus
 // the gold lying on the desks (what a collect would add: the bot leaves coins on the desks while
@@ -11,18 +12,19 @@
 // even under one seed (the game's generators also serve the figures, paths and spawner). So the
 // gold is held to the mean of paired runs, the level and prestige to every run.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
-#include "e2e/GameSession.h"
-#include "engine/core/Random.h"
-#include "game/userdata/XMainDataMgr.h"
-#include "game/userdata/XMainUD.h"
-#include "game/userdata/XRoomDataMgr.h"
-#include "game/userdata/XRoomUD.h"
 #include "game/userdata/rule/XDefine.h"
+#include "support/TimedFixture.h"
 #include "tools/balance/BalanceSim.h"
 
 using namespace timedtest;
@@ -41,27 +43,36 @@ struct Outcome {
 // Within `share` of the larger of the two.
 bool Near(double a, double b, double share) { return std::fabs(a - b) <= share * std::max(std::fabs(a), std::fabs(b)); }
 
-Outcome PlayTheGame(const RunningService& svc, const CertPair& cert, uint64_t seed) {
+// The game's own executable, headless with the bot, as a player would start it; its saves are
+// read back through its save summary. Runs on a thread of its own: the seeds play side by side.
+Outcome PlayTheGame(const std::string& url, const CertPair& cert, uint64_t seed) {
     Outcome out;
     const auto dir = TempRoot() / ("balance-agreement-game-" + std::to_string(seed));
     std::filesystem::remove_all(dir);
-    GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, cert.cert);
-    game.SetSetting("autoplay", "true");
-    game.SetSetting("platform.ads", "none"); // the simulator watches no videos
-    eng::Random::SetRunSeed(seed);
-    const bool started = game.Start();
-    if (started) {
-        game.Seconds(MINUTES * 60.0);
-        if (XMainUD* main = XMainDataMgr::MainUD()) {
-            out.gold = main->Gold();
-            out.prestige = main->Prestige();
-            out.level = main->SchoolLevel();
-        }
-        if (XRoomUD* room = XRoomDataMgr::RoomUD())
-            for (const auto& [key, po] : room->Furnitures()) out.deskGold += po->Gold();
+    std::filesystem::create_directories(dir);
+    const std::string exe = std::string("'") + GAME_EXE + "'";
+    const std::string data = " --data-dir '" + (dir / "data").string() + "'";
+    // The simulator watches no videos: no ads.
+    const std::string play = exe + " --headless --autoplay --ads none --fixed-dt 0.033 --seconds " +
+                             std::to_string(MINUTES * 60) + " --seed " + std::to_string(seed) + data + " --time-url '" +
+                             url + "' --time-ca '" + cert.cert + "' > '" + (dir / "run.txt").string() + "' 2>&1";
+    int status = std::system(play.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return out;
+    const std::string summary = exe + " save summary" + data + " > '" + (dir / "summary.txt").string() + "' 2>&1";
+    status = std::system(summary.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return out;
+    std::ifstream in(dir / "summary.txt");
+    for (std::string line; std::getline(in, line);) {
+        auto value = [&](const char* key) -> std::optional<int64_t> {
+            const std::string k = std::string(key) + ": ";
+            if (line.rfind(k, 0) != 0) return std::nullopt;
+            return std::stoll(line.substr(k.size()));
+        };
+        if (auto v = value("gold")) out.gold = *v;
+        if (auto v = value("prestige")) out.prestige = *v;
+        if (auto v = value("school level")) out.level = static_cast<int32_t>(*v);
+        if (auto v = value("gold waiting on the desks")) out.deskGold = *v;
     }
-    game.Stop();
-    eng::Random::ClearRunSeed();
     return out;
 }
 
@@ -91,12 +102,21 @@ TEST(XBalanceAgreementTest, ThirtyMinutesOfTheBotAndOfTheSimulatorsActivePlayerA
     o.certFile = cert.cert;
     o.keyFile = cert.key;
     RunningService svc(o);
+    const std::string url = "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH;
+    std::vector<Outcome> games(SEEDS.size());
+    std::vector<std::thread> players;
+    for (size_t i = 0; i < SEEDS.size(); ++i)
+        players.emplace_back([&, i] { games[i] = PlayTheGame(url, cert, SEEDS[i]); });
+    std::vector<Outcome> sims;
+    for (uint64_t seed : SEEDS) sims.push_back(PlayTheSimulator(seed));
+    for (std::thread& t : players) t.join();
+
     double gamePurse = 0, simPurse = 0;
-    for (uint64_t seed : SEEDS) {
-        const Outcome game = PlayTheGame(svc, cert, seed);
-        const Outcome sim = PlayTheSimulator(seed);
+    for (size_t i = 0; i < SEEDS.size(); ++i) {
+        const Outcome& game = games[i];
+        const Outcome& sim = sims[i];
         SCOPED_TRACE(::testing::Message()
-                     << "seed " << seed << ": game gold " << game.gold << " + " << game.deskGold
+                     << "seed " << SEEDS[i] << ": game gold " << game.gold << " + " << game.deskGold
                      << " on the desks, prestige " << game.prestige << ", level " << game.level << "; simulator gold "
                      << sim.gold << " + " << sim.deskGold << ", prestige " << sim.prestige << ", level " << sim.level);
         // Both played: the first reward claim alone is tens of thousands, and it is spent.
