@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UITree.h"
 #include "game/autoplay/XAutoDismiss.h"
+#include "game/autoplay/XAutoGuide.h"
 #include "game/autoplay/XAutoGrow.h"
 #include "game/autoplay/XAutoPanels.h"
 #include "game/autoplay/XAutoRecruit.h"
@@ -53,6 +54,7 @@ void XAutoPlay::Start() {
     XAutoPanels::Reset();
     XAutoDismiss::Reset();
     XAutoGrow::Reset();
+    XAutoGuide::Reset();
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
@@ -66,6 +68,9 @@ void XAutoPlay::OnDestroy() {
     const XAutoPanels::Stats& p = XAutoPanels::GetStats();
     eng::Log::Info("autoplay: {} pop-ups closed, {} rewards claimed", p.popups, p.rewards);
     eng::Log::Info("autoplay: {} certificates bought", r.bought);
+    const XAutoGuide::Stats& t = XAutoGuide::GetStats();
+    eng::Log::Info("autoplay: tutorial followed with {} highlight taps, {} dialog taps, {} tap-anywhere taps",
+                   t.highlightTaps, t.dialogTaps, t.hintTaps);
     eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
     const XAutoGrow::Stats& g = XAutoGrow::GetStats();
     eng::Log::Info("autoplay: {} furniture bought, {} research started, {} results taken, {} work tasks started, {} "
@@ -85,6 +90,8 @@ void XAutoPlay::Update(float dt) {
     m_SinceLook = 0;
     if (!eng::InputSimulator::Idle()) return;
     if (WaitForPlatform()) return;
+    // The tutorial first, exactly as a player follows it; nothing else while it holds the game.
+    if (XAutoGuide::Step(elapsed)) return;
     // Growing runs in renovation mode too; everything else needs the room in normal mode.
     if (game->FsmStateID() == 0 && XAutoPanels::Step(elapsed)) return;
     if (game->FsmStateID() == 0 && XAutoRecruit::Step(elapsed)) return;

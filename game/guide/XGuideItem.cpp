@@ -1,6 +1,7 @@
 #include "game/guide/XGuideItem.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/director/VLRoutineManager.h"
 #include "game/config/XGuideVo.h"
@@ -44,6 +45,8 @@ void XGuideItem::runRow(const XGuideVo* row) {
         XGuideManager::SP()->RemoveGuideItem(this);
         return;
     }
+    // One line per row: where a player's tutorial stood is readable from the log.
+    eng::Log::Info("guide: group {} row {} {}", row->Group(), row->ID(), row->StepID());
     m_CurStep->Init(this, row);
     m_CurStep->Execute();
 }
