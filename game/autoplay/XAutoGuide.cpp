@@ -83,14 +83,14 @@ bool XAutoGuide::Step(float elapsed) {
         s_Quiet = QUIET_AFTER;
         return true;
     }
-    // A screen that says "tap anywhere" is answered as a player would.
-    if (eng::GameObject* hint = TapAnywhereHint()) {
-        eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hint));
-        ++s_Stats.hintTaps;
-        return true;
-    }
     if (s_Quiet > 0.0f) {
         s_Quiet -= elapsed;
+        // A screen the tutorial left up that says "tap anywhere" is answered as a player would.
+        if (eng::GameObject* hint = TapAnywhereHint()) {
+            eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hint));
+            ++s_Stats.hintTaps;
+            s_Quiet = QUIET_AFTER;
+        }
         return true;
     }
     return false;

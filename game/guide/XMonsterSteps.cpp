@@ -17,6 +17,10 @@
 #include "game/room/monster/XGuideMonster.h"
 #include "game/room/monster/XGuideMonsterFactroy.h"
 #include "game/room/monster/XMonsterBehaviour.h"
+#include "game/room/monster/XMonsterLiveState.h"
+#include "game/room/monster/XMonsterSitState.h"
+#include "game/room/monster/XMonsterWalkState.h"
+#include "game/room/monster/XRoomCharacterMgr.h"
 #include "game/room/spawn/XSpawnMonster.h"
 #include "game/ui/XUIDefine.h"
 
@@ -32,12 +36,43 @@ void XStopMonster::Execute() {
     NextStep();
 }
 
+namespace {
+XMonster* DeskOccupant(int32_t desk) {
+    XRoomCharacterMgr* characters = XGameManager::Exists() ? XGameManager::SP()->RoomCharacterMgr() : nullptr;
+    XMonster* m = characters ? characters->GetDeskMonster(desk) : nullptr;
+    if (!m || m == XGuideMonster::GuideMonster()) return nullptr;
+    const int state = m->CurStateID();
+    return state == XMonsterSitState::ID || state == XMonsterWalkState::ID ? m : nullptr;
+}
+} // namespace
+
 void XRefreshMonster::Execute() {
     XGuideStepKit::HoldBan(m_Ban);
+    // Arrivals wait until the guide monster holds its desk, so none is sent there meanwhile.
     if (XSpawnMonster* s = Spawner()) {
         s->Clear();
-        s->Resume();
+        s->Pause();
     }
+    if (XMonster* occupant = DeskOccupant(GUIDE_DESK)) {
+        m_Occupant = occupant;
+        if (XFSM* fsm = occupant->FSM()) fsm->ChangeState(XMonsterLiveState::ID);
+        VLSchedule::SP()->AddScheduleEntry(VLLoopHandler(this, &XRefreshMonster::waitForDesk), this);
+        return;
+    }
+    sendGuideMonster();
+}
+
+void XRefreshMonster::waitForDesk(float) {
+    // Its leaving state has started (seat given back) once it no longer counts as the occupant.
+    if (m_Occupant && DeskOccupant(GUIDE_DESK) == m_Occupant) return;
+    VLSchedule::SP()->RemoveSchedule(VLLoopHandler(this, &XRefreshMonster::waitForDesk), this);
+    m_Occupant = nullptr;
+    sendGuideMonster();
+}
+
+void XRefreshMonster::sendGuideMonster() {
+    // The leaving occupant queued its desk for a new arrival: that desk is the guide monster's.
+    if (XSpawnMonster* s = Spawner()) s->Clear();
     try {
         XGuideMonsterFactroy::CreateMonster(XMonsterVoCfgMgr::SP()->GetConfig(GUIDE_MONSTER));
     } catch (const std::exception& e) {
@@ -45,9 +80,13 @@ void XRefreshMonster::Execute() {
         eng::ErrorLog("guide: the guide monster cannot be made: {}", e.what());
         XGuideStepKit::ReleaseBan(m_Ban);
     }
+    if (XSpawnMonster* s = Spawner()) s->Resume();
 }
 
-void XRefreshMonster::onDestroy() { XGuideStepKit::ReleaseBan(m_Ban); }
+void XRefreshMonster::onDestroy() {
+    if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);
+    XGuideStepKit::ReleaseBan(m_Ban);
+}
 
 void XTouchMonster::Execute() {
     XGuideMonster* monster = XGuideMonster::GuideMonster();

@@ -18,12 +18,18 @@ public:
 class XRefreshMonster : public XGuideStep {
 public:
     static constexpr int32_t GUIDE_MONSTER = 10023;
+    static constexpr int32_t GUIDE_DESK = 10101;
     static std::unique_ptr<XGuideStep> Create() { return std::make_unique<XRefreshMonster>(); }
     void Execute() override;
     void onDestroy() override;
 
 private:
+    // A monster already at (or walking to) the guide desk leaves first, through its own leaving
+    // state, so that its seat is given back before the guide monster takes the desk.
+    void waitForDesk(float dlt);
+    void sendGuideMonster();
     bool m_Ban = false;
+    const void* m_Occupant = nullptr;
 };
 
 class XTouchMonster : public XGuideStep {

@@ -124,7 +124,9 @@ bool XSaveValidator::Check(const json& value, const XMainPo& r, int64_t now, std
     c.NotNegative(r.DailyCertificateVideoCount(), "the video certificate count");
     c.NotNegative(r.GlobalAttributes()->FurnitureIncomeBuff(), "the furniture income bonus");
     c.NotNegative(r.GlobalAttributes()->TeacbookIncomeBuff(), "the textbook income bonus");
-    for (const auto& [group, step] : r.Guides()) c.NotNegative(step, "the step of guide " + group);
+    // -1 is how a finished tutorial group is kept; any other negative step is damage.
+    for (const auto& [group, step] : r.Guides())
+        if (step != -1) c.NotNegative(step, "the step of guide " + group);
 
     auto teacherKnown = Ids<XTeacherVoCfgMgr, XFalseTeackerVoCfgMgr>();
     for (const auto& [key, t] : r.Teachers()) {

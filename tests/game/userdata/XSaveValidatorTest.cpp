@@ -209,3 +209,15 @@ TEST_F(XSaveValidatorTest, NestingDepthIsCountedOutsideStrings) {
     EXPECT_EQ(XSaveValidator::NestingDepth(R"({"a":"\"[["})", 100), 1);
     EXPECT_GT(XSaveValidator::NestingDepth(std::string(70000, '['), 16), 16);
 }
+
+TEST_F(XSaveValidatorTest, AFinishedTutorialGroupPassesAndOtherNegativeStepsDoNot) {
+    // -1 is what the tutorial saves for a finished group: refusing it would treat every player
+    // who finished the tutorial as a damaged save.
+    json main = m_Good["XMainData.vl"];
+    main["guides"] = {{"1", -1}, {"2", 15}};
+    std::string reason;
+    EXPECT_TRUE(Passes<XMainPo>(main, reason)) << reason;
+    main["guides"]["3"] = -2;
+    EXPECT_FALSE(Passes<XMainPo>(main, reason));
+    EXPECT_NE(reason.find("guide 3"), std::string::npos) << reason;
+}
