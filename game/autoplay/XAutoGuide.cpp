@@ -61,7 +61,7 @@ eng::GameObject* XAutoGuide::TapAnywhereHint() {
     return nullptr;
 }
 
-bool XAutoGuide::Step(float elapsed) {
+bool XAutoGuide::Step(float elapsed, bool anyHint) {
     if (!eng::InputSimulator::Idle()) return true;
     if (eng::GameObject* highlight = Highlight()) {
         s_Quiet = QUIET_AFTER;
@@ -83,15 +83,16 @@ bool XAutoGuide::Step(float elapsed) {
         s_Quiet = QUIET_AFTER;
         return true;
     }
-    if (s_Quiet > 0.0f) {
+    if (s_Quiet > 0.0f || anyHint) {
         s_Quiet -= elapsed;
         // A screen the tutorial left up that says "tap anywhere" is answered as a player would.
         if (eng::GameObject* hint = TapAnywhereHint()) {
             eng::InputSimulator::Tap(eng::UITree::ScreenPoint(hint));
             ++s_Stats.hintTaps;
             s_Quiet = QUIET_AFTER;
+            return true;
         }
-        return true;
+        return s_Quiet > 0.0f;
     }
     return false;
 }

@@ -24,7 +24,9 @@ public:
     };
 
     // True when the tutorial holds the game this look (the bot must not act otherwise).
-    static bool Step(float elapsed);
+    // anyHint: tap a shown "tap anywhere" hint at any time, not only right after a guide screen
+    // (for a bot that does nothing but follow the tutorial).
+    static bool Step(float elapsed, bool anyHint = false);
     static void Reset();
     static const Stats& GetStats() { return s_Stats; }
 

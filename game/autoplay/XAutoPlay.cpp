@@ -55,6 +55,7 @@ void XAutoPlay::Start() {
     XAutoDismiss::Reset();
     XAutoGrow::Reset();
     XAutoGuide::Reset();
+    m_TutorialOnly = eng::Settings::GetBool(TUTORIAL_ONLY, false);
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
@@ -91,7 +92,7 @@ void XAutoPlay::Update(float dt) {
     if (!eng::InputSimulator::Idle()) return;
     if (WaitForPlatform()) return;
     // The tutorial first, exactly as a player follows it; nothing else while it holds the game.
-    if (XAutoGuide::Step(elapsed)) return;
+    if (XAutoGuide::Step(elapsed, m_TutorialOnly) || m_TutorialOnly) return;
     // Growing runs in renovation mode too; everything else needs the room in normal mode.
     if (game->FsmStateID() == 0 && XAutoPanels::Step(elapsed)) return;
     if (game->FsmStateID() == 0 && XAutoRecruit::Step(elapsed)) return;

@@ -53,6 +53,14 @@ void XGuideItem::runRow(const XGuideVo* row) {
 
 void XGuideItem::NextStep() {
     if (!m_CurStep) return;
+    // Saved now, not with the next row: what the step just did (gold, items, a purchase) sits in
+    // the same dirty record as the saved row, so one write holds both and a kill in between can
+    // never give it twice.
+    const XGuideVo* row = m_CurStep->GuideVo();
+    if (row && row->IsSave() && m_SavedSerial != m_StepSerial) {
+        m_SavedSerial = m_StepSerial;
+        XGuideManager::SaveGuideData(row->Group(), row->SaveID());
+    }
     if (!VLRoutineManager::SP()) {
         eng::ErrorLog("guide: no routine host; group {} cannot go on", Group());
         return;
@@ -78,7 +86,10 @@ void XGuideItem::advance(uint64_t serial) {
     step->Destroy();
     step.reset();
     if (!row) return;
-    if (row->IsSave()) XGuideManager::SaveGuideData(row->Group(), row->SaveID());
+    if (row->IsSave() && m_SavedSerial != serial) {
+        m_SavedSerial = serial;
+        XGuideManager::SaveGuideData(row->Group(), row->SaveID());
+    }
     if (row->NextID() <= 0) {
         XGuideManager::SP()->RemoveGuideItem(this);
         return;

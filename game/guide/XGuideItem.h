@@ -22,8 +22,8 @@ public:
 
     // Drops the trigger and runs the starting row. Nothing once the item has started.
     void Start();
-    // The current step is done: one frame later it is destroyed, progress is saved when its row
-    // says so, and the next row runs (or the item leaves the manager after the last row).
+    // The current step is done: progress is saved when its row says so, and one frame later the
+    // step is destroyed and the next row runs (or the item leaves the manager after the last row).
     void NextStep();
     // Destroys the current step and the trigger (the item is leaving).
     void Destroy();
@@ -46,5 +46,7 @@ private:
     std::unique_ptr<XGuideStep> m_CurStep;
     // Counts the rows run, so that a late advance meant for an earlier step is dropped.
     uint64_t m_StepSerial = 0;
+    // The row whose progress is saved already (saving happens when the step is done).
+    uint64_t m_SavedSerial = 0;
     bool m_Started = false;
 };

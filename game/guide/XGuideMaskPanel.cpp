@@ -79,7 +79,7 @@ GameObject* XGuideMaskPanel::Build(GameObject* parent) {
     maskBtn->AddListener([view] { view->ClickHighlight(); });
 
     auto* frame = XUIStyle::Fill(mask, "Frame");
-    eng::EnsureRect(frame)->Stretch({-FRAME_OUTSET, -FRAME_OUTSET}, {FRAME_OUTSET, FRAME_OUTSET});
+    eng::EnsureRect(frame)->Stretch({-FRAME_OUTSET, -FRAME_OUTSET}, {-FRAME_OUTSET, -FRAME_OUTSET});
     XUIStyle::AddImage(frame, FrameSprite())->raycastTarget = false;
     view->m_Frame = frame;
 
@@ -92,7 +92,7 @@ GameObject* XGuideMaskPanel::Build(GameObject* parent) {
     auto* tip = XUIStyle::Node(root, "TipBox", {0.5f, 0.5f}, {TIP_WIDTH_MAX, 96});
     XUIStyle::AddImage(tip, TipSprite())->raycastTarget = false;
     auto* textNode = XUIStyle::Fill(tip, "Content");
-    eng::EnsureRect(textNode)->Stretch({24, 12}, {-24, -12});
+    eng::EnsureRect(textNode)->Stretch({24, 12}, {24, 12});
     view->m_ContentTxt =
         XUIStyle::AddLabel(textNode, "", 26, XUIStyle::BODY, eng::TextAnchor::MiddleCenter, false);
     view->m_TipBox = tip;
@@ -158,7 +158,8 @@ eng::Rect XGuideMaskPanel::HighlightRect() const {
 
 void XGuideMaskPanel::UpdateContentTxt(const std::string& text) {
     if (m_ContentTxt) m_ContentTxt->SetText(text);
-    if (m_TipBox) m_TipBox->SetActive(!text.empty());
+    // Shown once it is placed beside the highlight, not for a frame wherever it was.
+    if (m_TipBox) m_TipBox->SetActive(false);
     ++m_PlaceRequest;
     if (auto* host = GetGameObject()->GetComponent<eng::RoutineHost>(); host && host->IsActiveAndEnabled()) {
         host->StartRoutine(PlaceNextFrame(this, m_PlaceRequest, &m_PlaceRequest));
@@ -169,6 +170,7 @@ void XGuideMaskPanel::UpdateContentTxt(const std::string& text) {
 
 void XGuideMaskPanel::PlaceTipBox() {
     if (!m_TipBox || !m_ContentTxt) return;
+    m_TipBox->SetActive(!m_ContentTxt->GetText().empty());
     const eng::Canvas* canvas = CanvasOf(GetGameObject());
     const Vec2 view = canvas ? canvas->CanvasSize() : Vec2{640, 1136};
     // The box hugs its text, up to the widest a phone screen shows comfortably.

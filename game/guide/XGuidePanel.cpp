@@ -18,7 +18,7 @@ void XGuidePanel::RegisterTemplate() {
 }
 
 GameObject* XGuidePanel::Build(GameObject* parent) {
-    constexpr float W = 592, H = 250;
+    constexpr float W = 592, H = 210;
     auto* root = XUIStyle::Fill(parent, "XGuidePanel");
     auto* view = root->AddComponent<XGuidePanel>();
 

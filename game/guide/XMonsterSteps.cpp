@@ -149,15 +149,14 @@ void XTouchGold::Execute() {
 }
 
 void XMainStepA::Execute() {
-    XEventManager::SendEvent(XEvent::UD_Gold, VLArgs::Of(GOLD));
     auto* dialog = VLUIMananger::Exists() ? VLUIMananger::SP()->GetUICtrl<XGuidePanelCtrl>(XUIDefine::GuidePanel)
                                           : nullptr;
     m_StartPos = dialog ? dialog->GoldPosition() : eng::Vec3{};
     eng::GameObject* end = eng::GameObject::FindWithTag("GoldFly");
     if (!end) {
-        // The gold is paid; only the picture of it flying is missing.
+        // Only the picture of the gold flying is missing.
         eng::ErrorLog("guide: no object tagged \"GoldFly\"; the welcome gold does not fly");
-        NextStep();
+        land();
         return;
     }
     m_EndPos = end->GetTransform()->GetPosition();
@@ -176,13 +175,20 @@ void XMainStepA::flyOne() {
         XItemFly item(XSpawnItemFly::ITEM_FLY_ASSET);
         item.ChangeItemSprite(ICON_SPRITE);
         item.OnComplete(guarded([this] {
-            if (++m_Count >= ICONS) NextStep();
+            if (++m_Count == ICONS) land();
         }));
         item.Fly(m_StartPos, m_EndPos);
     } catch (const std::exception& e) {
         eng::ErrorLog("guide: the welcome gold cannot fly: {}", e.what());
-        if (++m_Count >= ICONS) NextStep();
+        if (++m_Count == ICONS) land();
     }
+}
+
+void XMainStepA::land() {
+    // Paid as the last icon reaches the counter, in the same call that saves the row: a run
+    // killed while the icons fly pays it on the next start, never twice.
+    XEventManager::SendEvent(XEvent::UD_Gold, VLArgs::Of(GOLD));
+    NextStep();
 }
 
 void XMainStepA::onDestroy() {

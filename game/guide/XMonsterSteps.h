@@ -70,6 +70,7 @@ public:
 private:
     void flyOne();
     void tick(float dlt);
+    void land();
     eng::Vec3 m_StartPos;
     eng::Vec3 m_EndPos;
     int m_Count = 0;

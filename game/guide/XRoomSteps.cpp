@@ -66,7 +66,9 @@ void XFurnitureStep::check(float) {
     if (++m_ShownFrames < 2) return;
     auto* panel = dynamic_cast<XFurniturePanelCtrl*>(m_Ctrl);
     auto items = panel ? panel->ActiveItems() : std::vector<XFurniturePanelItem*>{};
-    eng::Button* btn = items.empty() ? nullptr : items.front()->GetGameObject()->GetComponentInChildren<eng::Button>();
+    // The item's own button (its buy / use button), not the cell it sits in.
+    eng::Button* btn = items.empty() ? nullptr : items.front()->BuyBtn();
+    if (!btn && !items.empty()) btn = items.front()->GetGameObject()->GetComponentInChildren<eng::Button>();
     if (!btn) return;
     VLSchedule::SP()->RemoveSchedule(VLLoopHandler(this, &XFurnitureStep::check), this);
     m_Btn = btn;

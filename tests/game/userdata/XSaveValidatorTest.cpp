@@ -221,3 +221,14 @@ TEST_F(XSaveValidatorTest, AFinishedTutorialGroupPassesAndOtherNegativeStepsDoNo
     EXPECT_FALSE(Passes<XMainPo>(main, reason));
     EXPECT_NE(reason.find("guide 3"), std::string::npos) << reason;
 }
+
+TEST_F(XSaveValidatorTest, ALotteryPassValueBelowZeroIsTheGamesOwnRecordNotDamage) {
+    // New records draw each pass value from a normal around 1 / share: about one teacher in a
+    // few hundred starts below zero.
+    json random = m_Good["XRDData.vl"];
+    random["randomTeacherPo"]["teacherLevels"]["1"] = json::array({{{"teacherID", 20001}, {"weight", -0.06}}});
+    std::string reason;
+    EXPECT_TRUE(Passes<XRandomPo>(random, reason)) << reason;
+    random["randomTeacherPo"]["teacherLevels"]["1"][0]["teacherID"] = 424242;
+    EXPECT_FALSE(Passes<XRandomPo>(random, reason)) << "the teacher is still checked";
+}
