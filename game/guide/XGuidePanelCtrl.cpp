@@ -48,9 +48,9 @@ void XGuidePanelCtrl::showed() {
 }
 
 void XGuidePanelCtrl::OnDialogTxt(const VLArgs& args) {
-    if (!GetView() || args.Empty() || !args.IsObject(0)) return;
+    if (args.Empty() || !args.IsObject(0)) return;
     const XGuideVo* row = args.GetPtr<XGuideVo>(0);
-    if (!IsShow()) {
+    if (!IsShow() || !GetView()) {
         // A group resumed after a restart at a text row: the dialog it talks through is not
         // open yet, and the row must still be read (and tapped) for the group to go on.
         VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(m_uivo.UIID, row));
