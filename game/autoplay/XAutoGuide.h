@@ -1,9 +1,9 @@
 // The bot's way through the tutorial, using only what the screen shows: while the highlight
 // screen is up it taps the middle of the highlighted rectangle; while the dialog is up it taps the
 // dialog once its "continue" arrow shows; while input is banned it waits; right after either
-// went away it taps a shown "tap anywhere" hint (the card-draw screen the tutorial leaves up). It asks the bot to do nothing else meanwhile, and
-// for a moment after either screen went away (the next step's screen may come a frame later).
-// Every tap is a real pointer event. Main thread only.
+// went away it taps a shown "tap anywhere" hint (the card-draw screen the tutorial leaves up). It asks the bot to do
+// nothing else meanwhile, and for a moment after either screen went away (the next step's screen may come a frame
+// later). Every tap is a real pointer event. Main thread only.
 #pragma once
 
 #include <cstdint>

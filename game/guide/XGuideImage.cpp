@@ -23,10 +23,10 @@ void XGuideImage::DrawUI(const eng::UIDrawContext& ctx, const eng::Rect& r) {
     const float b = std::clamp(m_Hole->y, r.y, r.y + r.height);
     const float t = std::clamp(m_Hole->y + m_Hole->height, r.y, r.y + r.height);
     const eng::Rect bands[] = {
-        {r.x, r.y, r.width, b - r.y},                   // below
-        {r.x, t, r.width, r.y + r.height - t},          // above
-        {r.x, b, l - r.x, t - b},                       // left
-        {rr, b, r.x + r.width - rr, t - b},             // right
+        {r.x, r.y, r.width, b - r.y},          // below
+        {r.x, t, r.width, r.y + r.height - t}, // above
+        {r.x, b, l - r.x, t - b},              // left
+        {rr, b, r.x + r.width - rr, t - b},    // right
     };
     for (const eng::Rect& band : bands)
         if (band.width > 0.5f && band.height > 0.5f) eng::Image::DrawUI(ctx, band);

@@ -93,8 +93,7 @@ GameObject* XGuideMaskPanel::Build(GameObject* parent) {
     XUIStyle::AddImage(tip, TipSprite())->raycastTarget = false;
     auto* textNode = XUIStyle::Fill(tip, "Content");
     eng::EnsureRect(textNode)->Stretch({24, 12}, {24, 12});
-    view->m_ContentTxt =
-        XUIStyle::AddLabel(textNode, "", 26, XUIStyle::BODY, eng::TextAnchor::MiddleCenter, false);
+    view->m_ContentTxt = XUIStyle::AddLabel(textNode, "", 26, XUIStyle::BODY, eng::TextAnchor::MiddleCenter, false);
     view->m_TipBox = tip;
 
     auto* touch = XUIStyle::Fill(root, "Touch");

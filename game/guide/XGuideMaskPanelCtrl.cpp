@@ -6,7 +6,9 @@
 #include "framework/schedule/VLSchedule.h"
 #include "game/guide/XGuideMaskPaneVo.h"
 
-XGuideMaskPanelCtrl::XGuideMaskPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XGuideMaskPanel::RegisterTemplate(); }
+XGuideMaskPanelCtrl::XGuideMaskPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
+    XGuideMaskPanel::RegisterTemplate();
+}
 
 XGuideMaskPanelCtrl::~XGuideMaskPanelCtrl() {
     if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);

@@ -30,7 +30,8 @@ void XGuidePanelCtrl::created() {
                                 XEvent::GuideDialog_Txt);
         m_Listening = true;
     }
-    if (eng::Button* bg = GetView()->Background()) m_BackgroundListener = bg->AddListener([this] { clickBackground(); });
+    if (eng::Button* bg = GetView()->Background())
+        m_BackgroundListener = bg->AddListener([this] { clickBackground(); });
 }
 
 void XGuidePanelCtrl::destoryed() {

@@ -24,7 +24,10 @@ VLInputModule* InputModule() {
     if (VLDirector::SP()) {
         if (VLInputModule* m = VLDirector::SP()->GetInputModule()) return m;
     }
-    return dynamic_cast<VLInputModule*>(eng::EventSystem::Get().CurrentInputModule());
+    if (auto* m = dynamic_cast<VLInputModule*>(eng::EventSystem::Get().CurrentInputModule())) return m;
+    // Before the first input pass chose a module: the one on the director's host object.
+    eng::GameObject* host = eng::GameObject::Find("VLDirectorGo");
+    return host ? host->GetComponent<VLInputModule>() : nullptr;
 }
 
 void ApplyBan() {
@@ -57,9 +60,8 @@ bool XGuideStepKit::PressElement(eng::GameObject* element) {
     if (!element || !element->IsActiveInHierarchy()) return false;
     eng::PointerEventData data;
     data.button = eng::InputButton::Left;
-    return eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(element, data,
-                                                                          &eng::IPointerClickHandler::OnPointerClick) !=
-           nullptr;
+    return eng::ExecuteEvents::ExecuteHierarchy<eng::IPointerClickHandler>(
+               element, data, &eng::IPointerClickHandler::OnPointerClick) != nullptr;
 }
 
 void XGuideStepKit::HideUI(int32_t id) {
@@ -68,7 +70,8 @@ void XGuideStepKit::HideUI(int32_t id) {
 
 void XGuideStepKit::ShowMask(std::shared_ptr<XGuideMaskPaneVo> request) {
     if (VLEventManager::Exists())
-        VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow, VLArgs::Of(XUIDefine::GuideMaskPanel, std::move(request)));
+        VLEventManager::SP()->ExecuteEvent(VLUIEvent::UIShow,
+                                           VLArgs::Of(XUIDefine::GuideMaskPanel, std::move(request)));
 }
 
 std::shared_ptr<XGuideMaskPaneVo> XGuideStepKit::ElementRequest(eng::GameObject* element, const std::string& text) {

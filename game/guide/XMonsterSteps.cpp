@@ -149,8 +149,8 @@ void XTouchGold::Execute() {
 }
 
 void XMainStepA::Execute() {
-    auto* dialog = VLUIMananger::Exists() ? VLUIMananger::SP()->GetUICtrl<XGuidePanelCtrl>(XUIDefine::GuidePanel)
-                                          : nullptr;
+    auto* dialog =
+        VLUIMananger::Exists() ? VLUIMananger::SP()->GetUICtrl<XGuidePanelCtrl>(XUIDefine::GuidePanel) : nullptr;
     m_StartPos = dialog ? dialog->GoldPosition() : eng::Vec3{};
     eng::GameObject* end = eng::GameObject::FindWithTag("GoldFly");
     if (!end) {

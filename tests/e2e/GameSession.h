@@ -83,7 +83,8 @@ public:
                 ADD_FAILURE() << "no main record to mark the tutorial finished in";
                 return false;
             }
-            for (const auto& [group, rows] : XGuideVoCfgMgr::SP()->ItemTable()) main->UpdateGuide(std::to_string(group), -1);
+            for (const auto& [group, rows] : XGuideVoCfgMgr::SP()->ItemTable())
+                main->UpdateGuide(std::to_string(group), -1);
             Stop();
             return Start();
         }

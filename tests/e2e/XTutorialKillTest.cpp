@@ -51,10 +51,10 @@ public:
     // row of group 1, else lets it run its simulated seconds. Returns the log.
     std::string Run(const std::filesystem::path& dir, const std::string& logName, int killAfter = 0) {
         const std::filesystem::path log = m_Root / logName;
-        std::vector<std::string> args = {BIN,        "--headless",  "--autoplay",      "--settings", m_Settings,
-                                         "--ads",    "none",        "--seed",          "5",          "--fixed-dt",
-                                         "0.033",    "--seconds",   "45",              "--data-dir", dir.string(),
-                                         "--time-url", m_Url,       "--time-ca",       m_Ca};
+        std::vector<std::string> args = {BIN,          "--headless", "--autoplay", "--settings", m_Settings,
+                                         "--ads",      "none",       "--seed",     "5",          "--fixed-dt",
+                                         "0.033",      "--seconds",  "45",         "--data-dir", dir.string(),
+                                         "--time-url", m_Url,        "--time-ca",  m_Ca};
         if (killAfter > 0) args.push_back("--draw-every-frame");
         const pid_t pid = fork();
         if (pid == 0) {
@@ -150,7 +150,8 @@ TEST(XTutorialKillTest, KilledAtThreeStepsItResumesWhereItSavedAndEndsHoldingWha
         const std::vector<int> after = RowsRun(again);
         ASSERT_FALSE(after.empty()) << "the restart ran no row of the tutorial";
         // It resumes at the row it saved last (the first row when nothing was saved yet).
-        const int savedRow = saved.contains("guides") && saved["guides"].contains("1") ? saved["guides"]["1"].get<int>() : 1;
+        const int savedRow =
+            saved.contains("guides") && saved["guides"].contains("1") ? saved["guides"]["1"].get<int>() : 1;
         EXPECT_EQ(after.front(), savedRow) << "killed at row " << before.back();
         EXPECT_EQ(after.back(), 40);
         const json got = runner.MainRecord(dir);

@@ -249,8 +249,7 @@ TEST_F(XTutorialNewPlayerTest, ABotThatOnlyReadsTheScreenFinishesEveryGroupOfThe
         SCOPED_TRACE("group " + std::to_string(v.group));
         ASSERT_TRUE(m_Game->RunUntil([] { return eng::InputSimulator::Idle(); }, 5));
         v.open();
-        ASSERT_TRUE(Play([&] { return SavedGuide(v.group) == -1; }, 30.0))
-            << "stuck at row " << CurrentRow(v.group);
+        ASSERT_TRUE(Play([&] { return SavedGuide(v.group) == -1; }, 30.0)) << "stuck at row " << CurrentRow(v.group);
         m_Game->Frames(4);
         v.close();
         m_Game->Frames(10);

@@ -16,11 +16,11 @@
 #include "game/event/XEventManager.h"
 #include "game/ui/main/XUIStyle.h"
 #include "game/ui/teaching/XMarketPops.h"
+#include "game/ui/widget/XGuideElement.h"
 #include "game/userdata/XMainPo.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/rule/XDefine.h"
 #include "game/userdata/time/XTimeMgr.h"
-#include "game/ui/widget/XGuideElement.h"
 
 using eng::Color;
 using eng::GameObject;

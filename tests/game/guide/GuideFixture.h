@@ -60,10 +60,11 @@ protected:
         GuideLog* log = &m_Log;
         XGuideManager::SP()->RegisterGuideStep("TStep", [log] { return std::make_unique<XGuideTestStep>(log, false); });
         XGuideManager::SP()->RegisterGuideStep("TNow", [log] { return std::make_unique<XGuideTestStep>(log, true); });
-        VLEventManager::SP()->AddEvent(
-            VLUIEvent::UICreate,
-            VLEventHandler::FromLambda([this](const std::string&, const VLArgs& a) { m_Creates.push_back(a.GetInt(0)); }),
-            this);
+        VLEventManager::SP()->AddEvent(VLUIEvent::UICreate,
+                                       VLEventHandler::FromLambda([this](const std::string&, const VLArgs& a) {
+                                           m_Creates.push_back(a.GetInt(0));
+                                       }),
+                                       this);
         VLEventManager::SP()->AddEvent(VLUIEvent::UIDestory,
                                        VLEventHandler::FromLambda([this](const std::string&, const VLArgs& a) {
                                            m_Destroys.push_back(a.GetInt(0));

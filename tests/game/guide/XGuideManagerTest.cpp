@@ -12,9 +12,9 @@ namespace {
 class XGuideManagerTest : public GuideFixture {};
 
 TEST_F(XGuideManagerTest, EachUnfinishedGroupStartsAtItsSavedRowOrItsLowestIdAndScreensComeOnlyWithOne) {
-    Table(Row(1, 1, 2, "TStep", "GameStart") + "," + Row(1, 2, 3, "TStep") + "," +
-          Row(1, 3, 0, "TStep", "GameStart") + "," + Row(2, 4, 0, "TStep", "GameStart") + "," +
-          Row(2, 9, 0, "TStep") + "," + Row(3, 1, 0, "TStep", "GameStart"));
+    Table(Row(1, 1, 2, "TStep", "GameStart") + "," + Row(1, 2, 3, "TStep") + "," + Row(1, 3, 0, "TStep", "GameStart") +
+          "," + Row(2, 4, 0, "TStep", "GameStart") + "," + Row(2, 9, 0, "TStep") + "," +
+          Row(3, 1, 0, "TStep", "GameStart"));
     SaveGuide("1", 3);
     SaveGuide("3", -1);
     XGuideManager::SP()->Start();
