@@ -12,11 +12,14 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UITree.h"
+#include "framework/ui/VLUIMananger.h"
 #include "game/autoplay/XAutoDismiss.h"
 #include "game/autoplay/XAutoGrow.h"
 #include "game/autoplay/XAutoGuide.h"
 #include "game/autoplay/XAutoPanels.h"
+#include "game/autoplay/XAutoPress.h"
 #include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
@@ -28,6 +31,9 @@
 #include "game/sdk/desktop/VLADSPluginDesktop.h"
 #include "game/sdk/desktop/VLPluginSDKDesktop.h"
 #include "game/sdk/desktop/XDesktopDialogs.h"
+#include "game/ui/XUIDefine.h"
+#include "game/ui/main/XGameUI.h"
+#include "game/ui/main/XGameUICtrl.h"
 
 namespace {
 constexpr int FIRST_DESK = 10101;
@@ -100,6 +106,12 @@ void XAutoPlay::Update(float dt) {
     // A pop-up that comes up during renovation is closed there too.
     if (XAutoDismiss::Step(elapsed)) return;
     if (game->FsmStateID() != 0) return;
+    // The monsters and their coins are in the classroom; the tutorial ends in the office.
+    if (auto* hud = VLUIMananger::SP()->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
+        hud && hud->GetView() && hud->Scene() != 0) {
+        XAutoPress::Press(hud->GetView()->PrevSceneBtn()->GetGameObject());
+        return;
+    }
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
 }

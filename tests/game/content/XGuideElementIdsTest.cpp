@@ -8,9 +8,9 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/Button.h"
 #include "framework/ui/VLUIBaseCtrl.h"
 #include "framework/ui/VLUIBaseView.h"
-#include "engine/ui/Button.h"
 #include "game/ui/XUIDefine.h"
 #include "game/ui/bookrd/XBookRDPanel.h"
 #include "game/ui/widget/XGuideElement.h"

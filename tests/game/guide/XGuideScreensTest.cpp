@@ -25,9 +25,7 @@ const char* const TWENTY = "一二三四五六七八九十一二三四五六七�
 
 class XGuideScreensTest : public GuideFixture {
 protected:
-    XGuidePanelCtrl* Dialog() const {
-        return VLUIMananger::SP()->GetUICtrl<XGuidePanelCtrl>(XUIDefine::GuidePanel);
-    }
+    XGuidePanelCtrl* Dialog() const { return VLUIMananger::SP()->GetUICtrl<XGuidePanelCtrl>(XUIDefine::GuidePanel); }
     XGuideMaskPanelCtrl* Mask() const {
         return VLUIMananger::SP()->GetUICtrl<XGuideMaskPanelCtrl>(XUIDefine::GuideMaskPanel);
     }
@@ -146,8 +144,8 @@ TEST_F(XGuideScreensTest, TheTipGoesBelowAHighlightInTheUpperHalfAndStaysInsideT
         eng::Rect highlight; // canvas units, origin bottom left
         bool below;
     };
-    for (const Case& c : {Case{{540, 1040, 90, 80}, true}, Case{{10, 40, 120, 100}, false},
-                          Case{{260, 700, 120, 120}, true}}) {
+    for (const Case& c :
+         {Case{{540, 1040, 90, 80}, true}, Case{{10, 40, 120, 100}, false}, Case{{260, 700, 120, 120}, true}}) {
         mask->UpdateHighlightCanvas(c.highlight);
         mask->UpdateContentTxt("提示文字在这里");
         Frames(2);
@@ -161,8 +159,8 @@ TEST_F(XGuideScreensTest, TheTipGoesBelowAHighlightInTheUpperHalfAndStaysInsideT
         }
         EXPECT_GE(tip.x, -0.5f);
         EXPECT_LE(tip.x + tip.width, 640.5f) << "kept inside the screen";
-        const bool overlaps = tip.x < h.x + h.width && h.x < tip.x + tip.width && tip.y < h.y + h.height &&
-                              h.y < tip.y + tip.height;
+        const bool overlaps =
+            tip.x < h.x + h.width && h.x < tip.x + tip.width && tip.y < h.y + h.height && h.y < tip.y + tip.height;
         EXPECT_FALSE(overlaps);
     }
     // The top-right case: right-aligned to the screen's edge.
@@ -174,8 +172,8 @@ TEST_F(XGuideScreensTest, TheTipGoesBelowAHighlightInTheUpperHalfAndStaysInsideT
 
 TEST_F(XGuideScreensTest, AHighlightStepWaitsUnderABanForItsScreenThenHighlightsAndLiftsTheBan) {
     Register<XRecruitmentPanelCtrl>(XUIDefine::RecruitmentPanel);
-    Table(Row(1, 1, 2, "XGuideMask", "GameStart", false, 0, XUIDefine::RecruitmentPanel, XRecruitmentPanel::GUIDE_SINGLE,
-              "点这里") +
+    Table(Row(1, 1, 2, "XGuideMask", "GameStart", false, 0, XUIDefine::RecruitmentPanel,
+              XRecruitmentPanel::GUIDE_SINGLE, "点这里") +
           "," + Row(1, 2, 0, "TStep"));
     XGuideManager::SP()->Start();
     RoomStart();
@@ -199,8 +197,8 @@ TEST_F(XGuideScreensTest, AHighlightStepWaitsUnderABanForItsScreenThenHighlights
 }
 
 TEST_F(XGuideScreensTest, StepsThatBanInputLiftTheBanWhenTheyAreDestroyed) {
-    Table(Row(1, 1, 0, "XRoomChange", "GameStart") + "," + Row(2, 1, 0, "XCardStepB", "GameStart", false, 0,
-                                                                XUIDefine::RecruitmentDrawCard));
+    Table(Row(1, 1, 0, "XRoomChange", "GameStart") + "," +
+          Row(2, 1, 0, "XCardStepB", "GameStart", false, 0, XUIDefine::RecruitmentDrawCard));
     XGuideManager::SP()->Start();
     RoomStart();
     Frames(1);
