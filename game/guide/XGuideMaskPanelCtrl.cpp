@@ -1,10 +1,27 @@
 #include "game/guide/XGuideMaskPanelCtrl.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/schedule/VLSchedule.h"
+#include "framework/ui/VLUIMananger.h"
 #include "game/guide/XGuideMaskPaneVo.h"
+#include "game/guide/XGuideStepKit.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
+#include "game/ui/main/XGameUI.h"
+#include "game/ui/main/XGameUICtrl.h"
+
+namespace {
+// The highlight over a HUD button with its tip and pointing hand; the rest of the room shaded.
+const bool s_Tour = XScreenTour::Register(XUIDefine::GuideMaskPanel, "guide-mask", [] {
+    auto* hud = VLUIMananger::SP()->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
+    if (!hud || !hud->GetView()) return;
+    XGuideStepKit::ShowMask(
+        XGuideStepKit::ElementRequest(hud->GetView()->RecruitmentBtn()->GetGameObject(), "点这里打开招聘处。"));
+});
+} // namespace
 
 XGuideMaskPanelCtrl::XGuideMaskPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) {
     XGuideMaskPanel::RegisterTemplate();

@@ -4,8 +4,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/XGuideVo.h"
+#include "game/config/XGuideVoCfgMgr.h"
 #include "game/event/XEventManager.h"
 #include "game/guide/XGuideManager.h"
+#include "game/tour/XScreenTour.h"
+#include "game/ui/XUIDefine.h"
+
+namespace {
+// The guide's first words to a new player, typed out.
+const bool s_Tour = XScreenTour::Register(
+    XUIDefine::GuidePanel, "guide-dialog",
+    [] {
+        if (const XGuideVo* row = XGuideVoCfgMgr::SP()->GetConfig(1, 2)) XScreenTour::Show(XUIDefine::GuidePanel, row);
+    },
+    {}, 2.5f);
+} // namespace
 
 XGuidePanelCtrl::XGuidePanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo) { XGuidePanel::RegisterTemplate(); }
 
