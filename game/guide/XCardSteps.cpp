@@ -47,7 +47,7 @@ void XCardStepB::check(float) {
 }
 
 void XCardStepB::onDestroy() {
-    if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
     XGuideStepKit::ReleaseBan(m_Ban);
 }
 

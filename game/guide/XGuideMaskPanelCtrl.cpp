@@ -28,7 +28,7 @@ XGuideMaskPanelCtrl::XGuideMaskPanelCtrl(const VLUIVo& vo) : VLUICtrlTemplate(vo
 }
 
 XGuideMaskPanelCtrl::~XGuideMaskPanelCtrl() {
-    if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
 }
 
 eng::Rect XGuideMaskPanelCtrl::ElementCanvasRect(const eng::GameObject* element) {
@@ -94,7 +94,7 @@ void XGuideMaskPanelCtrl::onClick() {
 
 void XGuideMaskPanelCtrl::hided() {
     m_Request.reset();
-    if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
 }
 
 void XGuideMaskPanelCtrl::destoryed() { hided(); }

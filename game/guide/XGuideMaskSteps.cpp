@@ -56,7 +56,7 @@ void XGuideMask::updateMask() {
 
 void XGuideMask::onDestroy() {
     m_Checking = false;
-    if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
     XGuideStepKit::ReleaseBan(m_Ban);
     m_Ctrl = nullptr;
     m_Go = nullptr;

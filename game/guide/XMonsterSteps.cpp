@@ -84,7 +84,7 @@ void XRefreshMonster::sendGuideMonster() {
 }
 
 void XRefreshMonster::onDestroy() {
-    if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
     XGuideStepKit::ReleaseBan(m_Ban);
 }
 
@@ -192,5 +192,5 @@ void XMainStepA::land() {
 }
 
 void XMainStepA::onDestroy() {
-    if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
 }

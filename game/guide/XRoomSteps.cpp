@@ -83,7 +83,7 @@ void XFurnitureStep::check(float) {
 }
 
 void XFurnitureStep::onDestroy() {
-    if (VLSchedule::SP()) VLSchedule::SP()->RemoveAllSchedule(this);
+    if (VLSchedule::Exists()) VLSchedule::SP()->RemoveAllSchedule(this);
     XGuideStepKit::ReleaseBan(m_Ban);
     m_Ctrl = nullptr;
     m_Btn = nullptr;
