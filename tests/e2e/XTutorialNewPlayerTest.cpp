@@ -136,7 +136,7 @@ protected:
         std::filesystem::remove_all(m_Dir);
         m_Game.emplace(m_Dir.string(), "https://127.0.0.1:" + std::to_string(m_Svc->Port()) + XDefine::TIME_PATH,
                        cert.cert);
-        m_Game->SetSetting("platform.ads", "none");
+        m_Game->SetSetting(XPluginSDKUtil::ADS_SETTING, "none");
     }
     void TearDown() override {
         m_Game.reset();
