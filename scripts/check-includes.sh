@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Levels, lowest first. A folder may include its own level and the levels below it.
 engine_levels="math=0 core=1 net=2 path=2 audio=2 tween=2 render=2 anim=3 input=3 ui=4 app=5 platform=6"
-game_levels="config=0 event=0 audio=0 userdata=1 room=2 ui=2 ads=2 sdk=2 tour=2 autoplay=3 gallery=3 launch=3 main=4"
+game_levels="config=0 event=0 audio=0 userdata=1 room=2 ui=2 ads=2 sdk=2 tour=2 guide=3 autoplay=3 gallery=3 launch=3 main=4"
 
 grep -rnE --include='*.h' --include='*.cpp' '^#include "(engine|framework|game)/' engine framework game |
   awk -v E="$engine_levels" -v G="$game_levels" '

@@ -12,10 +12,14 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UITree.h"
+#include "framework/ui/VLUIMananger.h"
 #include "game/autoplay/XAutoDismiss.h"
 #include "game/autoplay/XAutoGrow.h"
+#include "game/autoplay/XAutoGuide.h"
 #include "game/autoplay/XAutoPanels.h"
+#include "game/autoplay/XAutoPress.h"
 #include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
 #include "game/room/XGameManager.h"
@@ -27,6 +31,9 @@
 #include "game/sdk/desktop/VLADSPluginDesktop.h"
 #include "game/sdk/desktop/VLPluginSDKDesktop.h"
 #include "game/sdk/desktop/XDesktopDialogs.h"
+#include "game/ui/XUIDefine.h"
+#include "game/ui/main/XGameUI.h"
+#include "game/ui/main/XGameUICtrl.h"
 
 namespace {
 constexpr int FIRST_DESK = 10101;
@@ -53,6 +60,8 @@ void XAutoPlay::Start() {
     XAutoPanels::Reset();
     XAutoDismiss::Reset();
     XAutoGrow::Reset();
+    XAutoGuide::Reset();
+    m_TutorialOnly = eng::Settings::GetBool(TUTORIAL_ONLY, false);
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
@@ -66,6 +75,9 @@ void XAutoPlay::OnDestroy() {
     const XAutoPanels::Stats& p = XAutoPanels::GetStats();
     eng::Log::Info("autoplay: {} pop-ups closed, {} rewards claimed", p.popups, p.rewards);
     eng::Log::Info("autoplay: {} certificates bought", r.bought);
+    const XAutoGuide::Stats& t = XAutoGuide::GetStats();
+    eng::Log::Info("autoplay: tutorial followed with {} highlight taps, {} dialog taps, {} tap-anywhere taps",
+                   t.highlightTaps, t.dialogTaps, t.hintTaps);
     eng::Log::Info("autoplay: {} screens it had no plan for closed", XAutoDismiss::Dismissed());
     const XAutoGrow::Stats& g = XAutoGrow::GetStats();
     eng::Log::Info("autoplay: {} furniture bought, {} research started, {} results taken, {} work tasks started, {} "
@@ -85,6 +97,8 @@ void XAutoPlay::Update(float dt) {
     m_SinceLook = 0;
     if (!eng::InputSimulator::Idle()) return;
     if (WaitForPlatform()) return;
+    // The tutorial first, exactly as a player follows it; nothing else while it holds the game.
+    if (XAutoGuide::Step(elapsed, m_TutorialOnly) || m_TutorialOnly) return;
     // Growing runs in renovation mode too; everything else needs the room in normal mode.
     if (game->FsmStateID() == 0 && XAutoPanels::Step(elapsed)) return;
     if (game->FsmStateID() == 0 && XAutoRecruit::Step(elapsed)) return;
@@ -92,6 +106,12 @@ void XAutoPlay::Update(float dt) {
     // A pop-up that comes up during renovation is closed there too.
     if (XAutoDismiss::Step(elapsed)) return;
     if (game->FsmStateID() != 0) return;
+    // The monsters and their coins are in the classroom; the tutorial ends in the office.
+    if (auto* hud = VLUIMananger::SP()->GetUICtrl<XGameUICtrl>(XUIDefine::GameUI);
+        hud && hud->GetView() && hud->Scene() != 0) {
+        XAutoPress::Press(hud->GetView()->PrevSceneBtn()->GetGameObject());
+        return;
+    }
     // Coins first: gold on the floor is gold the player does not have yet.
     if (!TapCoins()) TapMonster();
 }

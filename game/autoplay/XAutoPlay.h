@@ -24,6 +24,9 @@ public:
     // them; the demo looks like a game being played, not a room emptied at once.
     static constexpr float MONSTER_PATIENCE = 1.5f;
     static constexpr float COIN_PATIENCE = 3.0f;
+    // A setting: the bot only follows the tutorial, as a player who does nothing else would
+    // (replayable runs of the tutorial alone).
+    static constexpr const char* TUTORIAL_ONLY = "autoplay.tutorial_only";
 
     struct Stats {
         int monsterTaps;
@@ -54,6 +57,7 @@ private:
     void Watch(float elapsed);
 
     float m_SinceLook = 0.0f;
+    bool m_TutorialOnly = false;
     int m_NextDesk = 0;
     std::map<int, std::pair<const void*, float>> m_SeatedFor;
     std::map<int, float> m_CoinsLyingFor;

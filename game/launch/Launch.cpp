@@ -12,6 +12,7 @@
 #include "game/config/XAtlasManager.h"
 #include "game/config/XDBConfigManager.h"
 #include "game/event/XEventManager.h"
+#include "game/guide/XGuideFactroy.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/launch/XLaunchScreen.h"
 #include "game/room/XGameManager.h"
@@ -49,6 +50,8 @@ void Launch::StartUp() {
     XSkillFactroy::Init();
     XBuffFactroy::Init();
     XUIDefine::Init();
+    // The tutorial's step and trigger names and its two screens, before the guide table loads.
+    XGuideFactroy::Init();
     XDBConfigManager::Init();
     XBuffManager::SP()->Init();
     XAtlasManager::SP()->Init();

@@ -13,6 +13,7 @@
 #include "framework/director/VLRoutineManager.h"
 #include "framework/event/VLEventManager.h"
 #include "game/config/GameSettings.h"
+#include "game/guide/XGuideManager.h"
 #include "game/launch/AppLoad.h"
 #include "game/launch/XLaunchScreen.h"
 #include "game/room/XGameManager.h"
@@ -97,6 +98,8 @@ void LaunchBehaviour::BringUpPlayerData() {
         XOfflineSummary::Settle([] { XDataManager::SP()->CalculateTimeData(); });
         if (XScreenTour::Active()) XTourDemoPlayer::Apply();
         XMonsterRandom::SP()->Init();
+        // After the player data and the arrival pools: a finished tutorial creates nothing.
+        XGuideManager::SP()->Start();
     } catch (const std::exception& e) {
         // Never a grey screen: the player reads what is wrong and where, and retries or quits.
         const std::string folder =

@@ -43,6 +43,8 @@ void XTourDemoPlayer::Apply() {
     }
     const int64_t now = XUserDataHooks::Now();
 
+    // A mid-game player finished the tutorial long ago; the guide's screens get their own stops.
+    for (const char* group : {"1", "2", "3", "4"}) main->UpdateGuide(group, -1);
     main->CalculateGold(GOLD - main->Gold());
     main->CalculatePrestige(PRESTIGE - main->Prestige());
     for (auto [type, id] : FURNITURE) {

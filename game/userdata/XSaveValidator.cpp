@@ -245,8 +245,8 @@ bool XSaveValidator::Check(const json& value, const XRandomPo& r, int64_t now, s
         if (n < 0 || level != std::to_string(n)) c.Fail(fmt::format("teacher level \"{}\" is not a level", level));
         for (const auto& w : weights) {
             c.Known(w->TeacherID(), teacherKnown, "lottery teacher");
-            // The lottery draws these from a Gaussian around the teacher's mean, which now and then
-            // falls below zero: a negative weight is a teacher drawn early, not damage.
+            // A pass value: drawn from a normal around 1 / share, so a rare one starts (or steps)
+            // below zero; only a value that is not a number at all is damage.
             if (!std::isfinite(w->Weight()))
                 c.Fail(fmt::format("teacher {} has lottery weight {}", w->TeacherID(), w->Weight()));
         }

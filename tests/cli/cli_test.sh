@@ -64,11 +64,13 @@ case "$case_name" in
     [ "${gold:-0}" -gt 0 ] || fail "no gold after ten minutes: $(cat "$work/summary")"
     [ "${met:-0}" -ge 4 ] || fail "fewer than 4 monsters met: $(cat "$work/summary")"
     grep -q "autoplay: [1-9][0-9]* monster taps, [1-9][0-9]* coin collections" "$work/out" || fail "the bot did not play"
-    # A new school holds one certificate: the bot recruits through the card-draw screen.
+    # A new school starts with the tutorial: the bot follows it to its last row, as a player would.
+    grep -q "guide: group 1 row 40 XDialogClose" "$work/out" || fail "the bot did not finish the tutorial"
+    grep -q "autoplay: tutorial followed with [1-9][0-9]* highlight taps, [1-9][0-9]* dialog taps" "$work/out" \
+      || fail "the bot did not follow the tutorial: $(grep 'autoplay:' "$work/out")"
+    # The tutorial's certificates: the bot recruits through the card-draw screen.
     grep -q "autoplay: [1-9][0-9]* draws, [1-9][0-9]* confirmed .*, [1-9][0-9]* card screens closed" "$work/out" \
       || fail "the bot did not recruit: $(grep 'autoplay:' "$work/out")"
-    # With that one spent, the gold earned buys the next from the certificate shop.
-    grep -q "autoplay: [1-9][0-9]* certificates bought" "$work/out" || fail "the bot bought no certificate"
     ! grep -q "即将开放" "$work/out" || fail "a screen that is not built was asked for: $(grep 即将开放 "$work/out")"
     teachers=$(sed -n 's/^teachers: \([0-9]*\).*/\1/p' "$work/summary" | head -1)
     [ "${teachers:-0}" -ge 1 ] || fail "no teacher in the saves: $(cat "$work/summary")"
@@ -131,6 +133,12 @@ case "$case_name" in
     # No ads: the demo provider answers from a worker thread in real time, which no seed fixes.
     run() { "$bin" --headless --autoplay --ads none --seed 7 --seconds 40 --fixed-dt 0.033 --time-url "$url" \
             --time-ca "$work/cert.pem" "$@"; }
+    # A school past its tutorial, so that the picture is the room being played. (Panels that have
+    # just popped open can differ by a pixel between the two runs: the sprite cache may reuse a
+    # picture it rasterised at a slightly different scale during the pop.)
+    for d in d0 d1 d2; do
+      "$bin" save import "$fixtures/grow-save.json" --data-dir "$work/$d" >"$work/out" 2>&1 || fail "import failed"
+    done
     run --data-dir "$work/d0" >"$work/out" 2>&1 || fail "plain run exited $?"
     grep -q "platform: 0 frames drawn" "$work/out" || fail "a run without screenshots drew frames"
     run --data-dir "$work/d1" --screenshot "$work/a.png@30" >"$work/out" 2>&1 || fail "screenshot run exited $?"

@@ -20,9 +20,12 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
 #include "game/config/GameSettings.h"
+#include "game/config/XGuideVoCfgMgr.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/launch/XGameBoot.h"
 #include "game/sdk/XPluginSDKUtil.h"
+#include "game/userdata/XMainDataMgr.h"
+#include "game/userdata/XMainUD.h"
 #include "game/userdata/XSaveSettings.h"
 #include "support/TimedFixture.h"
 
@@ -72,6 +75,32 @@ public:
         }
         // The room's components start on the frame after the scene loads.
         Frames(2);
+        if (m_TutorialDone && !TutorialFinished()) {
+            // Saved the way the tutorial saves a finished group, then a real restart: the room
+            // then runs as for any player past the tutorial.
+            XMainUD* main = XMainDataMgr::MainUD();
+            if (!main) {
+                ADD_FAILURE() << "no main record to mark the tutorial finished in";
+                return false;
+            }
+            for (const auto& [group, rows] : XGuideVoCfgMgr::SP()->ItemTable())
+                main->UpdateGuide(std::to_string(group), -1);
+            Stop();
+            return Start();
+        }
+        return true;
+    }
+
+    // For tests that are not about the tutorial: every start finds the guide groups saved as
+    // finished (a fresh folder is started once, marked and restarted).
+    void TutorialDone(bool on = true) { m_TutorialDone = on; }
+    static bool TutorialFinished() {
+        const XMainUD* main = XMainDataMgr::MainUD();
+        if (!main) return false;
+        for (const auto& [group, rows] : XGuideVoCfgMgr::SP()->ItemTable()) {
+            auto it = main->Guides().find(std::to_string(group));
+            if (it == main->Guides().end() || it->second != -1) return false;
+        }
         return true;
     }
 
@@ -135,6 +164,7 @@ private:
     std::string m_DataDir, m_Url, m_Ca;
     std::map<std::string, std::string> m_Settings;
     bool m_Running = false;
+    bool m_TutorialDone = false;
 };
 
 } // namespace timedtest

@@ -76,6 +76,7 @@ protected:
                            WriteConfigs(m_Dir / "sdk", R"({"loadSeconds": 0.5, "videoSeconds": 5, "fillRate": 1,
                                                           "seed": 7})"));
         m_Game->SetSetting(XPluginSDKUtil::ADS_SETTING, adsMode);
+        m_Game->TutorialDone(); // a school past its tutorial
         if (autoplay) m_Game->SetSetting(GameSettings::AUTOPLAY, "true");
         m_Game->SetSetting(XPluginSDKUtil::ANALYTICS_FILE_SETTING, (m_Dir / "analytics.jsonl").string());
         ASSERT_TRUE(m_Game->Start());

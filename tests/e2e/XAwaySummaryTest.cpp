@@ -101,6 +101,7 @@ TEST(XAwaySummaryTest, ReopenedThreeHoursLaterTheSummaryTellsWhatTheSettlementCh
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, cert.cert);
+    game.TutorialDone(); // a school past its tutorial
     ASSERT_TRUE(game.Start());
 
     // A seated monster, a research at the first office desk and the shortest offered work task.

@@ -118,6 +118,7 @@ TEST(XPlayableRoomTest, MonstersStudyTapsPayCoinsFlyAndARestartKeepsTheRoom) {
     auto dir = TempRoot() / "room-play";
     std::filesystem::remove_all(dir);
     GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, s.cert.cert);
+    game.TutorialDone(); // a school past its tutorial
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(XGameManager::SP()->FurnitureCount(), 29u);
     EXPECT_EQ(HudGold(), VLUtility::MoneyToString(XMainDataMgr::MainUD()->Gold()));
@@ -199,6 +200,7 @@ TEST(XPlayableRoomTest, TheHudPansToTheOfficeAndRenovationShowsTheEmptySpotsUnti
     auto dir = TempRoot() / "room-renovate";
     std::filesystem::remove_all(dir);
     GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, s.cert.cert);
+    game.TutorialDone(); // a school past its tutorial
     ASSERT_TRUE(game.Start());
     constexpr int EMPTY_DESK = 10102; // a new school has an empty spot for its second desk
     XFurniture* spot = XGameManager::SP()->GetFurniture(EMPTY_DESK);
@@ -250,6 +252,7 @@ TEST(XPlayableRoomTest, AGameStartedFromAMutedSavePlaysNothingAndUnmutingSoundsA
     auto dir = TempRoot() / "room-mute";
     std::filesystem::remove_all(dir);
     GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, s.cert.cert);
+    game.TutorialDone(); // a school past its tutorial
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(VLAudioManager::SP()->MusicVolume(), 100);
     XMainDataMgr::SP()->SoundMute(true);

@@ -56,6 +56,7 @@ TEST(XRenovationPurchaseTest, BuyingTheSecondDeskPutsItInTheRoomAMonsterSitsAndA
     auto dir = TempRoot() / "renovation-buy";
     std::filesystem::remove_all(dir);
     GameSession game(dir.string(), "https://127.0.0.1:" + std::to_string(svc.Port()) + XDefine::TIME_PATH, cert.cert);
+    game.TutorialDone(); // a school past its tutorial
     ASSERT_TRUE(game.Start());
     XMainUD* main = XMainDataMgr::MainUD();
     ASSERT_EQ(XGameManager::SP()->GetFurniture(SECOND_DESK)->Vo()->FactroyID(), 0) << "the spot is not empty";

@@ -16,6 +16,7 @@
 #include "game/event/XEventManager.h"
 #include "game/ui/main/XUIStyle.h"
 #include "game/ui/teaching/XMarketPops.h"
+#include "game/ui/widget/XGuideElement.h"
 #include "game/userdata/XMainPo.h"
 #include "game/userdata/XUserDataHooks.h"
 #include "game/userdata/rule/XDefine.h"
@@ -64,6 +65,7 @@ XBookRDTeacherItem* XBookRDTeacherItem::Build(GameObject* parent) {
     auto cell = XUIStylePanel::ListCell(parent, "XBookRDTeacherItem", {CELL_W, CELL_H}, 88);
     auto* item = cell.go->AddComponent<XBookRDTeacherItem>();
     item->m_Cell = cell;
+    XGuideElement::Attach(cell.go, XBookRDPanel::GUIDE_TEACHER_CELL);
     auto* stars = XUIStyle::Node(cell.go, "Stars", {0, 1}, {80, 26}, {8, -6});
     item->m_Stars = XUIStyle::AddLabel(stars, "", 20, XUIStyle::GOLD, eng::TextAnchor::MiddleLeft, true, 1.5f);
     item->m_Tag = XUIStyle::AddIcon(cell.go, "✅", 36, {1, 1}, {-4, -4});
@@ -122,6 +124,8 @@ XBookRDMaterialItem* XBookRDMaterialItem::Build(GameObject* parent) {
     auto cell = XUIStylePanel::ListCell(parent, "XBookRDMaterialItem", {CELL_W, CELL_H}, 88);
     auto* item = cell.go->AddComponent<XBookRDMaterialItem>();
     item->m_Cell = cell;
+    // Every cell carries it: the tutorial takes one, then the next.
+    XGuideElement::Attach(cell.go, XBookRDPanel::GUIDE_MATERIAL_CELL);
     auto* num = XUIStyle::Node(cell.go, "NumTxt", {1, 1}, {60, 32}, {-6, -6});
     XUIStyle::AddImage(num, XUIStyle::DarkPillSprite())->raycastTarget = false;
     item->m_NumTxt = XUIStyle::AddLabel(num, "0", 22, Color::White(), eng::TextAnchor::MiddleCenter, true);
@@ -292,6 +296,9 @@ GameObject* XBookRDPanel::Build(GameObject* parent) {
                                                     {0.5f, 1}, {220, 80}, {122, btnY});
     view->m_RDResultBtn = XUIStylePanel::Action(body, "RDResultBtn", "领取成果", XUIStylePanel::Kind::Primary,
                                                 {0.5f, 1}, {240, 80}, {0, btnY});
+    XGuideElement::Attach(view->m_DevelopBtn.button->GetGameObject(), GUIDE_DEVELOP);
+    XGuideElement::Attach(view->m_VideoSpeedUpBtn.button->GetGameObject(), GUIDE_VIDEO_SPEED_UP);
+    XGuideElement::Attach(view->m_RDResultBtn.button->GetGameObject(), GUIDE_RESULT);
     for (const auto* b : {&view->m_DevelopBtn, &view->m_GoldSpeedUpBtn, &view->m_VideoSpeedUpBtn, &view->m_RDResultBtn})
         eng::EnsureRect(b->Go())->pivot = {0.5f, 1};
 

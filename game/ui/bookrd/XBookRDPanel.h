@@ -142,6 +142,13 @@ protected:
 class XBookRDPanel : public VLUIBaseView {
 public:
     static constexpr const char* TEMPLATE = "ui/50025";
+    // Guide element ids: teacher cells, material cells, and the develop, video speed-up and
+    // result buttons.
+    static constexpr int32_t GUIDE_TEACHER_CELL = 2501;
+    static constexpr int32_t GUIDE_MATERIAL_CELL = 2502;
+    static constexpr int32_t GUIDE_DEVELOP = 2503;
+    static constexpr int32_t GUIDE_VIDEO_SPEED_UP = 2504;
+    static constexpr int32_t GUIDE_RESULT = 2505;
     static constexpr const char* TITLE = "研发教材";
     static constexpr float HEIGHT = 900.0f;
     static constexpr const char* NO_COST = "??????";

@@ -338,8 +338,26 @@ void XBookRDPanelCtrl::Redraw() {
         m_CurSelectBox = nullptr;
     } else {
         ClearBoxes(true);
+        // Nothing to think about first: the teacher box is open with its list.
+        SelectNextEmptyBox();
     }
     UpdateButtons(State());
+}
+
+void XBookRDPanelCtrl::SelectNextEmptyBox() {
+    XBookRDPanel* view = GetView();
+    if (!view || m_BookRDPo) return;
+    const auto& boxes = view->SelectBoxs();
+    auto at = std::find(boxes.begin(), boxes.end(), m_CurSelectBox);
+    // From the box just filled onwards, then from the first: the next one still empty.
+    const size_t from = at == boxes.end() ? 0 : static_cast<size_t>(at - boxes.begin());
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        XTeachingRDSelectBox* box = boxes[(from + k) % boxes.size()];
+        if (!box->HasImg()) {
+            if (box != m_CurSelectBox) ClickBox(box);
+            return;
+        }
+    }
 }
 
 void XBookRDPanelCtrl::ClearBoxes(bool disableImages) {
@@ -401,6 +419,7 @@ void XBookRDPanelCtrl::OnTeacherClick(const VLArgs& args) {
     vo->UpdateSelected(true);
     m_CurSelectBox->ChangeImg(vo->TeacherVo->IconUrl(), XAtlasDefine::TeacherIconAtlasID);
     CostCheck();
+    SelectNextEmptyBox();
 }
 
 void XBookRDPanelCtrl::OnMaterialClick(const VLArgs& args) {
@@ -417,6 +436,7 @@ void XBookRDPanelCtrl::OnMaterialClick(const VLArgs& args) {
     vo->UpdateNumTxt();
     m_CurSelectBox->ChangeImg(vo->MaterialVo->IconUrl(), XAtlasDefine::MaterialAtlasID);
     CostCheck();
+    SelectNextEmptyBox();
 }
 
 void XBookRDPanelCtrl::CostCheck() {

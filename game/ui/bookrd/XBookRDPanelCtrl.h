@@ -102,6 +102,8 @@ private:
     void UpdateButtons(int32_t state);
     void Tick(float dt = 0);
     void ClickBox(XTeachingRDSelectBox* box);
+    // Opens the next box still empty (after the selected one), so filling goes on without a tap.
+    void SelectNextEmptyBox();
     void OnTeacherClick(const VLArgs& args);
     void OnMaterialClick(const VLArgs& args);
     void CostCheck();

@@ -17,6 +17,7 @@
 #include "framework/director/VLLayoutSafeArea.h"
 #include "game/audio/XButtonAudio.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/widget/XGuideElement.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -134,6 +135,11 @@ GameObject* XGameUI::Build(GameObject* parent) {
         const Slot& s = barSlots[i];
         *s.field = XUIStyle::RoundButton(bar, s.name, s.emoji, s.caption, {0.5f, 1}, {(i - 2) * step, 0}, BAR_BUTTON);
     }
+
+    // The tutorial points at these by id.
+    XGuideElement::Attach(view->m_RecruitmentBtn->GetGameObject(), GUIDE_RECRUITMENT);
+    XGuideElement::Attach(view->m_NextSceneBtn->GetGameObject(), GUIDE_OFFICE);
+    XGuideElement::Attach(view->m_RenovationBtn->GetGameObject(), GUIDE_RENOVATION);
 
     // The fold-out opens above the dock, right-aligned with the button that opens it.
     auto* features = XUIStyle::Fill(bar, "FeaturesPanel");

@@ -20,6 +20,10 @@ struct Sprite;
 class XGameUI : public VLUIBaseView {
 public:
     static constexpr const char* TEMPLATE = "ui/50001";
+    // Guide element ids the tutorial table names.
+    static constexpr int32_t GUIDE_RECRUITMENT = 101;
+    static constexpr int32_t GUIDE_OFFICE = 102;
+    static constexpr int32_t GUIDE_RENOVATION = 103;
     static constexpr float COUNTER_FONT = 32.0f;
     static constexpr int32_t BADGE_ATLAS = 30004; // the school-level cups Cup0, Cup1, ...
 

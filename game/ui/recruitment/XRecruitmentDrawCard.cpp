@@ -14,6 +14,7 @@
 #include "game/ui/main/XUIStyle.h"
 #include "game/ui/main/XUIStylePanel.h"
 #include "game/ui/recruitment/XRecruitmentCard.h"
+#include "game/ui/widget/XGuideElement.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -84,6 +85,9 @@ GameObject* XRecruitmentDrawCard::Build(GameObject* parent) {
     view->m_ConfirmBtn = XUIStylePanel::Action(root, "ConfirmBtn", CONFIRM, XUIStylePanel::Kind::Primary, {0.5f, 0},
                                                {220, 80}, {122, 56})
                              .button;
+
+    XGuideElement::Attach(view->m_RepeatBtn->GetGameObject(), GUIDE_REPEAT);
+    XGuideElement::Attach(view->m_ConfirmBtn->GetGameObject(), GUIDE_CONFIRM);
 
     auto* touch = XUIStyle::Fill(root, "TouchLayer");
     touch->AddComponent<eng::Image>()->color = Color::Clear();

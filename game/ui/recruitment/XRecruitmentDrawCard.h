@@ -22,6 +22,9 @@ class XAnimatorEvent;
 class XRecruitmentDrawCard : public VLUIBaseView {
 public:
     static constexpr const char* TEMPLATE = "ui/50012";
+    // Guide element ids of the redraw and confirm buttons.
+    static constexpr int32_t GUIDE_REPEAT = 1201;
+    static constexpr int32_t GUIDE_CONFIRM = 1202;
     static constexpr const char* CONTROLLER = "anim/RecruitmentDrawCard";
     static constexpr const char* STATE_A = "FileHolder1";
     static constexpr const char* STATE_B = "FileHolder2";

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/info/XInfoFrame.h"
 #include "game/ui/main/XUIStyle.h"
+#include "game/ui/widget/XGuideElement.h"
 
 using eng::Color;
 using eng::GameObject;
@@ -51,6 +52,7 @@ GameObject* XRecruitmentPanel::Build(GameObject* parent) {
     view->m_Five =
         XUIStylePanel::Action(panel, "FiveBtn", FIVE, Kind::Primary, {0.5f, 0}, {220, 96}, {122, 40}, "📄", "x5");
     view->m_SingleBtn = view->m_Single.button;
+    XGuideElement::Attach(view->m_SingleBtn->GetGameObject(), GUIDE_SINGLE);
     view->m_FiveBtn = view->m_Five.button;
     return root;
 }

@@ -16,6 +16,7 @@ class Text;
 class XRecruitmentPanel : public VLUIBaseView {
 public:
     static constexpr const char* TEMPLATE = "ui/50011";
+    static constexpr int32_t GUIDE_SINGLE = 1101; // guide element id of the single draw
     static constexpr const char* TITLE = "招聘老师";
     static constexpr const char* SINGLE = "招聘1次";
     static constexpr const char* FIVE = "招聘5次";

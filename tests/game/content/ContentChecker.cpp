@@ -83,16 +83,6 @@ std::string ContentFinding::Message() const {
     return fmt::format("[{}] {}: {}", where, rule, text);
 }
 
-const std::map<int, std::set<int>>& ContentChecker::GuideElements() {
-    static const std::map<int, std::set<int>> elements = {
-        {50001, {101, 102, 103}},
-        {50011, {1101}},
-        {50012, {1201, 1202}},
-        {50025, {2501, 2502, 2503, 2504, 2505}},
-    };
-    return elements;
-}
-
 void ContentChecker::add(std::string table, std::string row, std::string rule, std::string text) {
     m_Findings.push_back({std::move(table), std::move(row), std::move(rule), std::move(text)});
 }
@@ -383,7 +373,6 @@ void ContentChecker::checkSkills() {
 }
 
 void ContentChecker::checkGuide() {
-    const auto& elements = GuideElements();
     for (const auto& [group, rows] : XGuideVoCfgMgr::SP()->ItemTable()) {
         auto where = [group = group](int id) { return fmt::format("group {} id {}", group, id); };
         const XGuideVo* first = rows.begin()->second;
@@ -405,12 +394,12 @@ void ContentChecker::checkGuide() {
                     add("10013", where(id), R8,
                         fmt::format("saved id {} has no trigger, so a restart there never resumes", vo->SaveID()));
             }
-            if (ELEMENT_STEPS.count(vo->StepID())) {
-                auto screen = elements.find(vo->UIID());
-                if (screen == elements.end() || !screen->second.count(vo->UiGuideID()))
-                    add("10013", where(id), R8,
-                        fmt::format("screen {} has no guide element {}", vo->UIID(), vo->UiGuideID()));
-            }
+            // Whether the screen carries the element is checked on the built screens
+            // (XGuideElementIdsTest); here only that the row names a screen.
+            if (ELEMENT_STEPS.count(vo->StepID()) && !IsUIID(vo->UIID()))
+                add("10013", where(id), R8,
+                    fmt::format("{} looks for an element of screen {}, which is not a UI id", vo->StepID(),
+                                vo->UIID()));
             if (SCREEN_STEPS.count(vo->StepID()) && !IsUIID(vo->UIID()))
                 add("10013", where(id), R8,
                     fmt::format("{} waits for screen {}, which is not a UI id", vo->StepID(), vo->UIID()));

@@ -24,9 +24,6 @@ public:
     // Reads a file under the assets folder by its path with extension ("atlas/30004.json").
     using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
 
-    // The UI elements each screen carries for the tutorial (XGuideElement ids), by UI id.
-    static const std::map<int, std::set<int>>& GuideElements();
-
     explicit ContentChecker(FileReader reader) : m_Reader(std::move(reader)) {}
 
     // Runs every rule over the tables currently loaded in the managers.

@@ -149,7 +149,8 @@ const std::vector<BrokenCase> BROKEN_CASES = {
       "[table 10013, row group 1 id 3] rule 8 (guide): saved id 4 has no trigger, so a restart there never resumes",
       "[table 10013, row group 1 id 4] rule 8 (guide): XTouchMonster runs before XRefreshMonster made the guide "
       "monster",
-      "[table 10013, row group 1 id 5] rule 8 (guide): screen 50001 has no guide element 999",
+      "[table 10013, row group 1 id 5] rule 8 (guide): XGuideMask looks for an element of screen 50099, which is "
+      "not a UI id",
       "[table 10013, row group 1 id 6] rule 8 (guide): triggerID \"OnTap\" is not registered",
       "[table 10013, row group 2 id 1] rule 8 (guide): a UITrigger row needs a UI id, not 0",
       "[table 10013, row group 2 id 1] rule 8 (guide): nextID 7 is not in the group",

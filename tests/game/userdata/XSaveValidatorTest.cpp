@@ -53,11 +53,6 @@ TEST_F(XSaveValidatorTest, RecordsTheGameWritesPass) {
     EXPECT_TRUE(Passes<XRoomPo>(m_Good["XRoomData.vl"], reason)) << reason;
     EXPECT_TRUE(Passes<XTaskPo>(m_Good["XTaskData.vl"], reason)) << reason;
     EXPECT_TRUE(Passes<XRandomPo>(m_Good["XRDData.vl"], reason)) << reason;
-    // A fresh player's lottery weights are Gaussian draws, and about one in a few hundred is
-    // below zero: such a record is the game's own and must load.
-    json negative = m_Good["XRDData.vl"];
-    negative["randomTeacherPo"]["teacherLevels"]["1"] = json::array({{{"teacherID", 20001}, {"weight", -1.47}}});
-    EXPECT_TRUE(Passes<XRandomPo>(negative, reason)) << reason;
 }
 
 TEST_F(XSaveValidatorTest, WellFormedButWrongRecordsAreRefusedWithTheMemberNamed) {
@@ -215,12 +210,25 @@ TEST_F(XSaveValidatorTest, NestingDepthIsCountedOutsideStrings) {
     EXPECT_GT(XSaveValidator::NestingDepth(std::string(70000, '['), 16), 16);
 }
 
-TEST_F(XSaveValidatorTest, AFinishedTutorialGroupPassesAndAStepBelowItDoesNot) {
-    std::string reason;
+TEST_F(XSaveValidatorTest, AFinishedTutorialGroupPassesAndOtherNegativeStepsDoNot) {
+    // -1 is what the tutorial saves for a finished group: refusing it would treat every player
+    // who finished the tutorial as a damaged save.
     json main = m_Good["XMainData.vl"];
     main["guides"] = {{"1", -1}, {"2", 15}};
+    std::string reason;
     EXPECT_TRUE(Passes<XMainPo>(main, reason)) << reason;
-    main["guides"] = {{"1", -2}};
+    main["guides"]["3"] = -2;
     EXPECT_FALSE(Passes<XMainPo>(main, reason));
-    EXPECT_NE(reason.find("guide 1"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("guide 3"), std::string::npos) << reason;
+}
+
+TEST_F(XSaveValidatorTest, ALotteryPassValueBelowZeroIsTheGamesOwnRecordNotDamage) {
+    // New records draw each pass value from a normal around 1 / share: about one teacher in a
+    // few hundred starts below zero.
+    json random = m_Good["XRDData.vl"];
+    random["randomTeacherPo"]["teacherLevels"]["1"] = json::array({{{"teacherID", 20001}, {"weight", -0.06}}});
+    std::string reason;
+    EXPECT_TRUE(Passes<XRandomPo>(random, reason)) << reason;
+    random["randomTeacherPo"]["teacherLevels"]["1"][0]["teacherID"] = 424242;
+    EXPECT_FALSE(Passes<XRandomPo>(random, reason)) << "the teacher is still checked";
 }
