@@ -85,9 +85,9 @@ Outcome PlayTheSimulator(uint64_t seed) {
     o.outDir = (TempRoot() / ("balance-agreement-sim-" + std::to_string(seed))).string();
     o.assetsDir = std::string(MS_SOURCE_DIR) + "/assets";
     o.charts = false;
-    // The game starts without the tutorial for now; the simulator plays what the demo bot plays,
-    // its known faults included (see balance::Options::asDemoBot).
-    o.tutorial = false;
+    // A fresh game starts with the tutorial, so the simulator plays it too; it plays what the
+    // demo bot plays, its known faults included (see balance::Options::asDemoBot).
+    o.tutorial = true;
     o.asDemoBot = true;
     balance::Result r = balance::Run(o);
     EXPECT_TRUE(r.ok) << r.error;
