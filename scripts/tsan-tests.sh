@@ -9,10 +9,9 @@ cd "$(dirname "$0")/.."
 BUILD="${1:-build-tsan}"
 cmake -S . -B "$BUILD" -G Ninja -DMS_TSAN=ON -DMS_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" >/dev/null
-cmake --build "$BUILD" --target framework_tests game_tests
+cmake --build "$BUILD" --target tsan_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # The crash test forks a child of a multi-threaded process, which TSan does not support; it
 # runs in the normal and the ASan builds.
-"$BUILD/tests/game_tests" --gtest_filter='XUserDataThreadTest.*:XDataManagerTest.*:XMainUDTest.*:XRoomUDTest.*:XTaskDataMgrTest.*:XRandomDataMgrTest.*:XSaveCliTest.*:XUserDataJsonTest.*:XHashSetJsonTest.*:AdsUtilsTest.*:VLADSPluginDesktopTest.*:XPluginSDKUtilTest.*'
-"$BUILD/tests/framework_tests" --gtest_filter='VLSaveDataTest.*:VLEncryptTest.*:VLDataFolderLockTest.*:VLAdsManagerTest.*:VLPluginSDKMgrTest.*'
+"$BUILD/tests/tsan_tests" --gtest_filter='XUserDataThreadTest.*:XDataManagerTest.*:XMainUDTest.*:XRoomUDTest.*:XTaskDataMgrTest.*:XRandomDataMgrTest.*:XSaveCliTest.*:XUserDataJsonTest.*:XHashSetJsonTest.*:AdsUtilsTest.*:VLADSPluginDesktopTest.*:XPluginSDKUtilTest.*:VLSaveDataTest.*:VLEncryptTest.*:VLDataFolderLockTest.*:VLAdsManagerTest.*:VLPluginSDKMgrTest.*'
