@@ -324,6 +324,7 @@ Vec2 TextRenderer::Measure(const std::string& text, const TextStyle& style) {
 }
 
 void TextRenderer::ClearCache() {
+    Renderer::InvalidateAll();
     for (auto& [k, g] : s_Glyphs) {
         if (g.texture) SDL_DestroyTexture(g.texture);
     }
