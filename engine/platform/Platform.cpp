@@ -21,6 +21,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextRenderer.h"
 
 namespace eng {
 
@@ -347,7 +349,14 @@ void Platform::PumpEvents() {
 }
 
 void Platform::DrawFrame() {
+    static size_t sc = 0, gl = 0;
+    auto t0 = std::chrono::steady_clock::now();
     RenderSystem::RenderFrame();
+    if (getenv("MS_SLOWLOG")) {
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        if (ms > 4.0) Log::Info("DRAW {:.2f} ms sprites +{} glyphs +{} whole {} px {}", ms, SpriteCache::Size() - sc, TextRenderer::CachedGlyphs() - gl, Renderer::LastDamage().whole, Renderer::LastDamage().pixels);
+    }
+    sc = SpriteCache::Size(); gl = TextRenderer::CachedGlyphs();
     s_DrawnThisFrame = true;
     ++s_DrawnFrames;
     const FrameDamage& d = Renderer::LastDamage();
