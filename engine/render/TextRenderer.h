@@ -74,6 +74,7 @@ public:
     static TTF_Font* EmojiFont();
     static TTF_Font* BodyFont(int pixelSize, bool bold, int outlinePx);
     static size_t CachedGlyphs() { return s_Glyphs.size(); }
+    static size_t CachedTintedGlyphs() { return s_Tinted.size(); }
     static void ClearCache();
     // Closes every font (at exit; later calls reopen them).
     static void CloseFonts();
@@ -89,9 +90,13 @@ private:
         bool rendered = false; // made while a renderer existed (spaces have no texture)
     };
     static const GlyphTex& Glyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, bool emoji);
+    // The glyph's picture in one colour: drawn as it is, without SDL's colour-modulating blitter
+    // (several times slower) on every frame. Null for glyphs without a picture.
+    static SDL_Texture* TintedGlyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, uint32_t rgb);
     static inline std::map<std::tuple<int, bool, int>, TTF_Font*> s_Fonts;
     static inline TTF_Font* s_Emoji = nullptr;
     static inline std::map<std::tuple<uint32_t, int, bool, int, bool>, GlyphTex> s_Glyphs;
+    static inline std::map<std::tuple<uint32_t, int, bool, int, uint32_t>, SDL_Texture*> s_Tinted;
 };
 
 } // namespace eng
