@@ -45,7 +45,7 @@ rate "bot tapping, every frame drawn" "$drawn" --autoplay --draw-every-frame
 scripted=120
 [ $short -eq 1 ] && scripted=30
 rm -rf "$work/data"
-MS_SLOWLOG=1 "$game" --headless --autoplay --seconds "$scripted" --fixed-dt 0.016 --seed 1 --draw-every-frame \
+"$game" --headless --autoplay --seconds "$scripted" --fixed-dt 0.016 --seed 1 --draw-every-frame \
   --data-dir "$work/data" --time-url "$url" --time-ca "$work/cert.pem" >"$work/out" 2>&1 ||
   { echo "headless-rate: scripted run failed"; cat "$work/out"; exit 1; }
-cp "$work/out" /tmp/idlekeep/scripted.out; sed -n "s/.*frames after start-up: \([0-9]*\), the first \([0-9.]*\) ms, the slowest of the others \([0-9.]*\) ms.*/worst frame of a scripted $scripted s run (bot, every frame drawn, dt 0.016): first room frame \2 ms, slowest later frame \3 ms (\1 frames)/p" "$work/out"
+sed -n "s/.*frames after start-up: \([0-9]*\), the first \([0-9.]*\) ms, the slowest of the others \([0-9.]*\) ms.*/worst frame of a scripted $scripted s run (bot, every frame drawn, dt 0.016): first room frame \2 ms, slowest later frame \3 ms (\1 frames)/p" "$work/out"

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
-#include <cstdlib>
 
 #include "engine/core/FrameStages.h"
 #include "engine/core/Log.h"
@@ -100,7 +99,6 @@ int Application::Run() {
         ++frames;
         if (m_CountdownStarted) {
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
-            if (getenv("MS_SLOWLOG") && ms > 8.0) Log::Info("SLOW frame {} {:.2f} ms", m_FrameStats.frames, ms);
             if (m_FrameStats.frames++ == 0)
                 m_FrameStats.firstMs = ms;
             else

@@ -21,8 +21,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/TextRenderer.h"
 
 namespace eng {
 
@@ -238,7 +236,8 @@ bool Platform::Start(const Options& options) {
         if (!s_Options.drawOnDemand)
             Log::Info("platform: {} frames recorded, {} of them drew ({} whole), {:.0f} pixels a drawing frame",
                       s_DrawnFrames, s_ChangedFrames, s_WholeFrames,
-                      s_ChangedFrames ? static_cast<double>(s_ChangedPixels) / static_cast<double>(s_ChangedFrames) : 0.0);
+                      s_ChangedFrames ? static_cast<double>(s_ChangedPixels) / static_cast<double>(s_ChangedFrames)
+                                      : 0.0);
         // Close the window as the game ends (the loop is over; nothing draws any more).
         if (window) Stop();
     };
@@ -349,14 +348,7 @@ void Platform::PumpEvents() {
 }
 
 void Platform::DrawFrame() {
-    static size_t sc = 0, gl = 0;
-    auto t0 = std::chrono::steady_clock::now();
     RenderSystem::RenderFrame();
-    if (getenv("MS_SLOWLOG")) {
-        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        if (ms > 4.0) Log::Info("DRAW {:.2f} ms sprites +{} glyphs +{} whole {} px {}", ms, SpriteCache::Size() - sc, TextRenderer::CachedGlyphs() - gl, Renderer::LastDamage().whole, Renderer::LastDamage().pixels);
-    }
-    sc = SpriteCache::Size(); gl = TextRenderer::CachedGlyphs();
     s_DrawnThisFrame = true;
     ++s_DrawnFrames;
     const FrameDamage& d = Renderer::LastDamage();

@@ -43,9 +43,9 @@ struct Renderer::Command {
             return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
         };
         return kind == o.kind && kind != Kind::Custom && blend == o.blend && flip == o.flip && hasSrc == o.hasSrc &&
-               clipped == o.clipped && std::memcmp(rgba, o.rgba, 4) == 0 && texture == o.texture &&
-               same(src, o.src) && same(idst, o.idst) && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w &&
-               dst.h == o.dst.h && angle == o.angle && same(clip, o.clip) && same(bounds, o.bounds);
+               clipped == o.clipped && std::memcmp(rgba, o.rgba, 4) == 0 && texture == o.texture && same(src, o.src) &&
+               same(idst, o.idst) && dst.x == o.dst.x && dst.y == o.dst.y && dst.w == o.dst.w && dst.h == o.dst.h &&
+               angle == o.angle && same(clip, o.clip) && same(bounds, o.bounds);
     }
 };
 
@@ -357,8 +357,7 @@ bool Renderer::EndFrame() {
     s_Replaying = true;
     if (whole) {
         SDL_RenderSetClipRect(s_Renderer, nullptr);
-        SDL_SetRenderDrawColor(s_Renderer, ToByte(s_Background.r), ToByte(s_Background.g), ToByte(s_Background.b),
-                               255);
+        SDL_SetRenderDrawColor(s_Renderer, ToByte(s_Background.r), ToByte(s_Background.g), ToByte(s_Background.b), 255);
         SDL_RenderClear(s_Renderer);
         for (const Command& cmd : g_Frame) Execute(cmd, nullptr);
         s_Damage = {true, true, 0, Area(screen)};
@@ -438,7 +437,8 @@ void Renderer::Execute(const Command& cmd, const SDL_Rect* damage) {
     if (cmd.kind == Command::Kind::Custom) {
         s_Clips.clear();
         const std::vector<float>& clips = g_CustomClips[static_cast<size_t>(cmd.custom)];
-        for (size_t i = 0; i + 3 < clips.size(); i += 4) s_Clips.push_back({clips[i], clips[i + 1], clips[i + 2], clips[i + 3]});
+        for (size_t i = 0; i + 3 < clips.size(); i += 4)
+            s_Clips.push_back({clips[i], clips[i + 1], clips[i + 2], clips[i + 3]});
         ApplyClip();
         g_Customs[static_cast<size_t>(cmd.custom)]();
         s_Clips.clear();
@@ -495,8 +495,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, float x, float y, float w, floa
     if (angle == 0.0f && flip == 0) {
         // Whole-pixel destinations keep the software renderer on its unscaled copy path.
         cmd.kind = Command::Kind::Copy;
-        cmd.idst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(w)),
-                    static_cast<int>(std::lround(h))};
+        cmd.idst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                    static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
         cmd.bounds = cmd.idst;
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);

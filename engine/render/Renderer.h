@@ -20,10 +20,10 @@ namespace eng {
 
 // What a frame drawn by changes redrew.
 struct FrameDamage {
-    bool drawn = false;  // something was drawn and presented
-    bool whole = false;  // the whole frame was drawn
-    int rects = 0;       // rectangles redrawn (0 when whole)
-    int64_t pixels = 0;  // pixels redrawn
+    bool drawn = false; // something was drawn and presented
+    bool whole = false; // the whole frame was drawn
+    int rects = 0;      // rectangles redrawn (0 when whole)
+    int64_t pixels = 0; // pixels redrawn
 };
 
 class Renderer {

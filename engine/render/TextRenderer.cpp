@@ -213,11 +213,13 @@ const TextRenderer::GlyphTex& TextRenderer::Glyph(uint32_t cp, int pixelSize, bo
                 g.w = s->w;
                 g.h = s->h;
                 g.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
+                g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(s);
             }
         }
     }
     if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    if (it != s_Glyphs.end() && it->second.pixels) SDL_FreeSurface(it->second.pixels);
     g.rendered = Renderer::IsReady();
     return s_Glyphs[key] = g;
 }
@@ -301,20 +303,17 @@ SDL_Texture* TextRenderer::TintedGlyph(uint32_t cp, int pixelSize, bool bold, in
     SDL_Texture* out = nullptr;
     // Glyphs are white with coverage in alpha: the tinted picture is the colour with that alpha,
     // the very values SDL's modulation ((255 * c) / 255) gives.
-    TTF_Font* font = BodyFont(pixelSize, bold, outlinePx);
-    if (font && Renderer::IsReady() && cp != ' ') {
-        if (SDL_Surface* raw = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255})) {
-            if (SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0)) {
-                const uint32_t colour = rgb & 0x00FFFFFFu;
-                for (int y = 0; y < s->h; ++y) {
-                    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-                    for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000u) | colour;
-                }
-                out = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
-                if (out) SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-                SDL_FreeSurface(s);
+    const GlyphTex& g = Glyph(cp, pixelSize, bold, outlinePx, false);
+    if (g.pixels && Renderer::IsReady()) {
+        if (SDL_Surface* s = SDL_DuplicateSurface(g.pixels)) {
+            const uint32_t colour = rgb & 0x00FFFFFFu;
+            for (int y = 0; y < s->h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000u) | colour;
             }
-            SDL_FreeSurface(raw);
+            out = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
+            if (out) SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
         }
     }
     // Only pictures made while a renderer exists are kept (a later one makes them again).
@@ -323,14 +322,15 @@ SDL_Texture* TextRenderer::TintedGlyph(uint32_t cp, int pixelSize, bool bold, in
 }
 
 void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha, bool flipX, bool flipY, float boxW,
-                        float boxH) {
+                        float boxH, Vec2 scale) {
     if (!Renderer::IsReady() || alpha <= 0.0f) return;
     // A glyph picture at (gx, gy) of size (w, h) inside the box, mirrored when asked.
     auto put = [&](SDL_Texture* tex, float gx, float gy, int w, int h, Color c) {
         float fw = static_cast<float>(w), fh = static_cast<float>(h);
         if (flipX) gx = boxW - gx - fw;
         if (flipY) gy = boxH - gy - fh;
-        Renderer::DrawTexture(tex, x + gx, y + gy, fw, fh, c, 0.0f, flipX, flipY);
+        Renderer::DrawTexture(tex, x + gx * scale.x, y + gy * scale.y, fw * scale.x, fh * scale.y, c, 0.0f, flipX,
+                              flipY);
     };
     if (layout.outlinePx > 0) {
         Color oc = layout.outlineColor;
@@ -373,6 +373,7 @@ void TextRenderer::ClearCache() {
     s_Tinted.clear();
     for (auto& [k, g] : s_Glyphs) {
         if (g.texture) SDL_DestroyTexture(g.texture);
+        if (g.pixels) SDL_FreeSurface(g.pixels);
     }
     s_Glyphs.clear();
 }

@@ -13,6 +13,7 @@
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -65,9 +66,10 @@ public:
     static TextLayout Layout(const std::string& text, const TextStyle& style, float rectW, float rectH,
                              float pxPerUnit);
     // Draws a layout with its box's top-left at (x, y) screen pixels. flipX/flipY mirror the
-    // text about the centre of its boxW x boxH box.
+    // text about the centre of its boxW x boxH box. scale stretches the laid-out text about the
+    // box's top-left (a passing animation; the box is given unscaled).
     static void Draw(const TextLayout& layout, float x, float y, float alpha, bool flipX = false, bool flipY = false,
-                     float boxW = 0.0f, float boxH = 0.0f);
+                     float boxW = 0.0f, float boxH = 0.0f, Vec2 scale = {1.0f, 1.0f});
     // Size the text needs without wrapping, in the style's units.
     static Vec2 Measure(const std::string& text, const TextStyle& style);
 
@@ -87,7 +89,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         int advance = 0;
-        bool rendered = false; // made while a renderer existed (spaces have no texture)
+        bool rendered = false;         // made while a renderer existed (spaces have no texture)
+        SDL_Surface* pixels = nullptr; // the white glyph (body font), kept for tinting
     };
     static const GlyphTex& Glyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, bool emoji);
     // The glyph's picture in one colour: drawn as it is, without SDL's colour-modulating blitter

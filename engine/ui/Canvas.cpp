@@ -98,8 +98,9 @@ bool DrawMasked(GameObject* go, const SoftMask& soft, const UIFrame& frame, cons
     return true;
 }
 
-void DrawOwn(GameObject* go, const UIFrame& frame, const UIDrawContext& ctx) {
+void DrawOwn(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
     Rect canvasRect = frame.ToCanvas();
+    ctx.frameScale = frame.scale;
     for (const auto& c : go->GetComponents()) {
         if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->IsEnabled()) gr->DrawUI(ctx, canvasRect);
     }

@@ -39,8 +39,8 @@ TEST(TextRendererTest, TintedGlyphsDrawWhatColourModulationDraws) {
         TextRenderer::Draw(l, 10, 5, 1.0f);
         EXPECT_EQ(TextRenderer::CachedTintedGlyphs(), before) << "drawn again from the cache";
 
-        SDL_Surface* white =
-            TTF_RenderGlyph32_Blended(TextRenderer::BodyFont(l.pixelSize, false, 0), 0x602A, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* white = TTF_RenderGlyph32_Blended(TextRenderer::BodyFont(l.pixelSize, false, 0), 0x602A,
+                                                       SDL_Color{255, 255, 255, 255});
         ASSERT_NE(white, nullptr);
         SDL_Texture* tex = SDL_CreateTextureFromSurface(Renderer::Sdl(), white);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -53,8 +53,10 @@ TEST(TextRendererTest, TintedGlyphsDrawWhatColourModulationDraws) {
         size_t inked = 0;
         for (size_t i = 0; i < tinted.size(); ++i) {
             for (int shift : {0, 8, 16}) {
-                const int a = static_cast<int>((tinted[i] >> shift) & 0xFF), b = static_cast<int>((modulated[i] >> shift) & 0xFF);
-                ASSERT_LE(std::abs(a - b), 2) << "pixel " << i << std::hex << ": " << tinted[i] << " vs " << modulated[i];
+                const int a = static_cast<int>((tinted[i] >> shift) & 0xFF),
+                          b = static_cast<int>((modulated[i] >> shift) & 0xFF);
+                ASSERT_LE(std::abs(a - b), 2)
+                    << "pixel " << i << std::hex << ": " << tinted[i] << " vs " << modulated[i];
             }
             inked += (tinted[i] & 0xFFFFFF) != 0xE0D0C0 ? 1 : 0;
         }
