@@ -277,13 +277,9 @@ SDL_Texture* SpriteCache::Get(const Sprite& sprite, int w, int h, float pxPerRef
 }
 
 void SpriteCache::Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint, bool gray,
-                       bool flipX, bool flipY, float drawW, float drawH) {
+                       bool flipX, bool flipY) {
     Entry* e = Find(sprite, w, h, pxPerRef, gray);
     if (!e || !e->texture) return;
-    if (drawW > 0.0f && drawH > 0.0f && (std::lround(drawW) != w || std::lround(drawH) != h)) {
-        Renderer::DrawTexture(e->texture, x, y, drawW, drawH, tint, 0.0f, flipX, flipY);
-        return;
-    }
     if (flipX || flipY) {
         Renderer::DrawTexture(e->texture, x, y, static_cast<float>(w), static_cast<float>(h), tint, 0.0f, flipX, flipY);
         return;

@@ -24,10 +24,8 @@ public:
     // Draws the sprite at w x h pixels with its top-left at (x, y). Opaque rows (panel and
     // button interiors, backgrounds) are copied without blending, which the software renderer
     // does several times faster. flipX/flipY mirror it inside that box.
-    // With drawW/drawH > 0 the w x h picture is stretched to that size (a passing scale, such as
-    // a panel's opening animation, reuses the picture of its resting size).
     static void Draw(const Sprite& sprite, int w, int h, float pxPerRef, float x, float y, Color tint,
-                     bool gray = false, bool flipX = false, bool flipY = false, float drawW = 0.0f, float drawH = 0.0f);
+                     bool gray = false, bool flipX = false, bool flipY = false);
     // Replaces every pixel of an ARGB8888 surface by its luminance grey, keeping alpha.
     static void Desaturate(SDL_Surface* surface);
     // The luminance grey of a colour, keeping alpha.

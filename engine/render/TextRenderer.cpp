@@ -212,7 +212,8 @@ const TextRenderer::GlyphTex& TextRenderer::Glyph(uint32_t cp, int pixelSize, bo
             if (SDL_Surface* s = TTF_RenderGlyph32_Blended(drawFont, cp, SDL_Color{255, 255, 255, 255})) {
                 g.w = s->w;
                 g.h = s->h;
-                g.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
+                // Most text is coloured and drawn from tinted pictures: the white texture is made
+                // when something draws it (WhiteTexture).
                 g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
                 SDL_FreeSurface(s);
             }
@@ -296,6 +297,14 @@ TextLayout TextRenderer::Layout(const std::string& text, const TextStyle& style,
     return out;
 }
 
+SDL_Texture* TextRenderer::WhiteTexture(const GlyphTex& g) {
+    if (!g.texture && g.pixels && Renderer::IsReady()) {
+        g.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), g.pixels);
+        if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    }
+    return g.texture;
+}
+
 SDL_Texture* TextRenderer::TintedGlyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, uint32_t rgb) {
     auto key = std::make_tuple(cp, pixelSize, bold, outlinePx, rgb);
     auto it = s_Tinted.find(key);
@@ -338,7 +347,7 @@ void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha,
             if (g.emoji || g.codepoint == ' ') continue;
             const GlyphTex& t = Glyph(g.codepoint, layout.pixelSize, g.bold, layout.outlinePx, false);
             SDL_Texture* tinted = TintedGlyph(g.codepoint, layout.pixelSize, g.bold, layout.outlinePx, Rgb(oc));
-            put(tinted ? tinted : t.texture, g.x - layout.outlinePx, g.y - layout.outlinePx, t.w, t.h,
+            put(tinted ? tinted : WhiteTexture(t), g.x - layout.outlinePx, g.y - layout.outlinePx, t.w, t.h,
                 tinted ? Color(1, 1, 1, oc.a * alpha * g.color.a) : Color(oc.r, oc.g, oc.b, oc.a * alpha * g.color.a));
         }
     }
@@ -347,13 +356,14 @@ void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha,
         const GlyphTex& t = Glyph(g.codepoint, layout.pixelSize, g.bold, 0, g.emoji);
         Color c = g.emoji ? Color(1, 1, 1, g.color.a) : g.color;
         c.a *= alpha;
-        SDL_Texture* tex = t.texture;
+        SDL_Texture* tex = nullptr;
         if (!g.emoji && Rgb(c) != 0xFFFFFFu) {
             if (SDL_Texture* tinted = TintedGlyph(g.codepoint, layout.pixelSize, g.bold, 0, Rgb(c))) {
                 tex = tinted;
                 c = Color(1, 1, 1, c.a);
             }
         }
+        if (!tex) tex = WhiteTexture(t);
         put(tex, g.x, g.y, t.w, t.h, c);
     }
 }

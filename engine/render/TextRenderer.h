@@ -86,7 +86,7 @@ public:
 
 private:
     struct GlyphTex {
-        SDL_Texture* texture = nullptr;
+        mutable SDL_Texture* texture = nullptr; // made on first use for body glyphs
         int w = 0, h = 0;
         int advance = 0;
         bool rendered = false;         // made while a renderer existed (spaces have no texture)
@@ -95,6 +95,7 @@ private:
     static const GlyphTex& Glyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, bool emoji);
     // The glyph's picture in one colour: drawn as it is, without SDL's colour-modulating blitter
     // (several times slower) on every frame. Null for glyphs without a picture.
+    static SDL_Texture* WhiteTexture(const GlyphTex& g);
     static SDL_Texture* TintedGlyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, uint32_t rgb);
     static inline std::map<std::tuple<int, bool, int>, TTF_Font*> s_Fonts;
     static inline TTF_Font* s_Emoji = nullptr;

@@ -20,8 +20,9 @@ struct UIDrawContext {
 };
 
 // A scale near 1 that is not 1 is a passing one (an opening panel's pop, a pressed button):
-// graphics stretch the pictures of their resting size instead of rasterising new ones at every
-// step of it. Lasting scales lie farther from 1 and keep pictures of their own size.
+// texts stretch the glyphs of their resting size instead of rasterising a new font size at every
+// step of it (images do rasterise theirs: SDL's stretching blender costs more than that). Lasting
+// scales lie farther from 1 and keep glyphs of their own size.
 inline bool PassingScale(Vec2 k) {
     constexpr float NEAR = 0.15f;
     const float dx = k.x - 1.0f, dy = k.y - 1.0f;

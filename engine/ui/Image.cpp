@@ -18,8 +18,6 @@ void Image::SetNativeSize() {
 void Image::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
     Color c = DrawColor(ctx.alpha);
     if (c.a <= 0.0f) return;
-    const bool passing = PassingScale(ctx.frameScale);
-    const float kx = passing ? ctx.frameScale.x : 1.0f, ky = passing ? ctx.frameScale.y : 1.0f;
     if (grayscale) c = SpriteCache::Gray(c);
     Rect r = canvasRect;
     const auto& sp = ActiveSprite();
@@ -49,16 +47,13 @@ void Image::DrawUI(const UIDrawContext& ctx, const Rect& canvasRect) {
     if (!sp) {
         Renderer::FillRect(px.x, px.y, px.width, px.height, c);
     } else {
-        // The picture at the resting size (the drawn size but for a passing scale).
-        const float rw = px.width / kx, rh = px.height / ky;
-        int w = static_cast<int>(std::lround(rw)), h = static_cast<int>(std::lround(rh));
+        int w = static_cast<int>(std::lround(px.width)), h = static_cast<int>(std::lround(px.height));
         // Simple images of shapes scale their corners with them; sliced ones keep them at the
         // canvas scale (the shape is drawn at its final size either way, nothing is stretched).
-        float pxPerRef = type == ImageType::Simple && sp->size.x > 0 ? rw / sp->size.x : ctx.scale;
+        float pxPerRef = type == ImageType::Simple && sp->size.x > 0 ? px.width / sp->size.x : ctx.scale;
         if (type == ImageType::Simple && sp->source == SpriteSource::Shape)
-            pxPerRef = std::min(rw / sp->size.x, rh / sp->size.y);
-        SpriteCache::Draw(*sp, w, h, pxPerRef, px.x, px.y, c, grayscale, flipHorizontal, flipVertical,
-                          passing ? px.width : 0.0f, passing ? px.height : 0.0f);
+            pxPerRef = std::min(px.width / sp->size.x, px.height / sp->size.y);
+        SpriteCache::Draw(*sp, w, h, pxPerRef, px.x, px.y, c, grayscale, flipHorizontal, flipVertical);
     }
     if (filled) Renderer::PopClip();
 }

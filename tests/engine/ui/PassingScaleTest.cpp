@@ -1,5 +1,5 @@
-// Through a passing scale (an opening panel's pop) images and texts stretch the pictures of their
-// resting size instead of rasterising new ones at every step; lasting scales keep their own.
+// Through a passing scale (an opening panel's pop) texts stretch the glyphs of their resting size
+// instead of rasterising a new font size at every step; lasting scales keep their own.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -8,7 +8,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -57,19 +56,30 @@ protected:
     Canvas* canvas = nullptr;
 };
 
-TEST_F(PassingScaleTest, APopReusesTheRestingPicturesAtTheDrawnSize) {
-    Draw(1.0f, 100, 100);
-    const size_t pictures = SpriteCache::Size(), glyphs = TextRenderer::CachedGlyphs();
-    for (float s : {0.9f, 0.93f, 0.97f, 1.02f, 1.0f}) Draw(s, 100, 100);
-    EXPECT_EQ(SpriteCache::Size(), pictures) << "no picture rasterised for the pop's steps";
+TEST_F(PassingScaleTest, APopReusesTheRestingGlyphsAtTheDrawnSize) {
+    // The text's ink spans about 80 pixels at rest: its left edge moves in as the panel shrinks.
+    auto inkLeft = [this](float scale) {
+        Draw(scale, 0, 0);
+        SDL_Surface* s = Renderer::ReadPixels();
+        int left = 200;
+        for (int y = 80; y < 120; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const uint32_t p = static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
+                if (p != 0xFF0000u && p != 0x000000u && x < left) left = x;
+            }
+        SDL_FreeSurface(s);
+        return left;
+    };
+    const int rest = inkLeft(1.0f);
+    const size_t glyphs = TextRenderer::CachedGlyphs();
+    const int popped = inkLeft(0.9f);
+    for (float s : {0.93f, 0.97f, 1.02f, 1.0f}) Draw(s, 100, 100);
     EXPECT_EQ(TextRenderer::CachedGlyphs(), glyphs) << "no glyph rasterised for the pop's steps";
-    // At 0.9 the 100-pixel card covers 55..145.
-    EXPECT_EQ(Draw(0.9f, 52, 100), 0x000000u);
-    EXPECT_EQ(Draw(0.9f, 60, 100), 0xFF0000u);
-    EXPECT_EQ(Draw(1.0f, 52, 100), 0xFF0000u);
-    // A lasting scale far from 1 gets pictures of its own size.
+    EXPECT_GT(popped, rest + 2) << "the text is drawn at the popped size (" << rest << " at rest)";
+    EXPECT_LT(popped, 100);
+    // A lasting scale far from 1 gets glyphs of its own size.
     Draw(0.5f, 100, 100);
-    EXPECT_GT(SpriteCache::Size(), pictures);
+    EXPECT_GT(TextRenderer::CachedGlyphs(), glyphs);
 }
 
 } // namespace
