@@ -214,13 +214,13 @@ const TextRenderer::GlyphTex& TextRenderer::Glyph(uint32_t cp, int pixelSize, bo
                 g.h = s->h;
                 // Most text is coloured and drawn from tinted pictures: the white texture is made
                 // when something draws it (WhiteTexture).
-                g.pixels = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0))
+                    g.pixels.reset(argb, SDL_FreeSurface);
                 SDL_FreeSurface(s);
             }
         }
     }
     if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
-    if (it != s_Glyphs.end() && it->second.pixels) SDL_FreeSurface(it->second.pixels);
     g.rendered = Renderer::IsReady();
     return s_Glyphs[key] = g;
 }
@@ -299,7 +299,7 @@ TextLayout TextRenderer::Layout(const std::string& text, const TextStyle& style,
 
 SDL_Texture* TextRenderer::WhiteTexture(const GlyphTex& g) {
     if (!g.texture && g.pixels && Renderer::IsReady()) {
-        g.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), g.pixels);
+        g.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), g.pixels.get());
         if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
     }
     return g.texture;
@@ -314,7 +314,7 @@ SDL_Texture* TextRenderer::TintedGlyph(uint32_t cp, int pixelSize, bool bold, in
     // the very values SDL's modulation ((255 * c) / 255) gives.
     const GlyphTex& g = Glyph(cp, pixelSize, bold, outlinePx, false);
     if (g.pixels && Renderer::IsReady()) {
-        if (SDL_Surface* s = SDL_DuplicateSurface(g.pixels)) {
+        if (SDL_Surface* s = SDL_DuplicateSurface(g.pixels.get())) {
             const uint32_t colour = rgb & 0x00FFFFFFu;
             for (int y = 0; y < s->h; ++y) {
                 auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
@@ -383,7 +383,6 @@ void TextRenderer::ClearCache() {
     s_Tinted.clear();
     for (auto& [k, g] : s_Glyphs) {
         if (g.texture) SDL_DestroyTexture(g.texture);
-        if (g.pixels) SDL_FreeSurface(g.pixels);
     }
     s_Glyphs.clear();
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -89,8 +90,9 @@ private:
         mutable SDL_Texture* texture = nullptr; // made on first use for body glyphs
         int w = 0, h = 0;
         int advance = 0;
-        bool rendered = false;         // made while a renderer existed (spaces have no texture)
-        SDL_Surface* pixels = nullptr; // the white glyph (body font), kept for tinting
+        bool rendered = false; // made while a renderer existed (spaces have no texture)
+        // The white glyph (body font), kept for tinting; freed with its entry, at exit too.
+        std::shared_ptr<SDL_Surface> pixels;
     };
     static const GlyphTex& Glyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, bool emoji);
     // The glyph's picture in one colour: drawn as it is, without SDL's colour-modulating blitter
