@@ -143,14 +143,52 @@ void TearDown(Room& room) {
     eng::Platform::Stop();
 }
 
-// The frame's drawing as the game does it: world renderers sorted by depth, then the HUD.
+// The frame's drawing as the game does it: world renderers sorted by depth, then the HUD, drawn
+// whole every time (what a pan or a first frame costs; frames that change less draw less).
 void BM_FullRoomRender(benchmark::State& state) {
     Room room = SetUp();
     if (!room.ok) {
         state.SkipWithError("no headless renderer");
         return;
     }
+    for (auto _ : state) {
+        eng::Renderer::InvalidateAll();
+        eng::RenderSystem::RenderFrame();
+    }
+    TearDown(room);
+}
+
+// A frame of the idle room: nothing changed, so the calls are recorded and compared, and nothing
+// is drawn.
+void BM_RoomFrameUnchanged(benchmark::State& state) {
+    Room room = SetUp();
+    if (!room.ok) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    eng::RenderSystem::RenderFrame();
     for (auto _ : state) eng::RenderSystem::RenderFrame();
+    TearDown(room);
+}
+
+// A frame where one monster's health bar moves: only about the bar is drawn again.
+void BM_RoomFrameHealthBar(benchmark::State& state) {
+    Room room = SetUp();
+    XMonsterBehaviour* monster = nullptr;
+    for (eng::WorldRenderer* w : eng::WorldRenderer::All())
+        for (eng::Transform* t = w->GetTransform(); t && !monster; t = t->GetParent())
+            monster = t->GetGameObject()->GetComponent<XMonsterBehaviour>();
+    if (!room.ok || !monster) {
+        state.SkipWithError("no headless renderer or no monster");
+        return;
+    }
+    float hp = 0.2f;
+    for (auto _ : state) {
+        hp = hp >= 0.95f ? 0.2f : hp + 0.01f;
+        monster->HP(hp);
+        eng::RenderSystem::RenderFrame();
+    }
+    state.counters["pixels"] = static_cast<double>(eng::Renderer::LastDamage().pixels);
     TearDown(room);
 }
 
@@ -218,5 +256,7 @@ void BM_FullRoomRawSdl(benchmark::State& state) {
 
 BENCHMARK(BM_FullRoomRender)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FullRoomRawSdl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RoomFrameUnchanged)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RoomFrameHealthBar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -48,4 +48,4 @@ rm -rf "$work/data"
 "$game" --headless --autoplay --seconds "$scripted" --fixed-dt 0.016 --seed 1 --draw-every-frame \
   --data-dir "$work/data" --time-url "$url" --time-ca "$work/cert.pem" >"$work/out" 2>&1 ||
   { echo "headless-rate: scripted run failed"; cat "$work/out"; exit 1; }
-sed -n "s/.*frames after start-up: \([0-9]*\), the first \([0-9.]*\) ms, the slowest of the others \([0-9.]*\) ms.*/worst frame of a scripted $scripted s run (bot, every frame drawn, dt 0.016): first room frame \2 ms, slowest later frame \3 ms (\1 frames)/p" "$work/out"
+sed -n "s/.*frames after start-up: \([0-9]*\), the first \([0-9.]*\) ms, the slowest of the others \([0-9.]*\) ms\(, \([0-9]*\) of them over 8 ms\)\{0,1\}.*/worst frame of a scripted $scripted s run (bot, every frame drawn, dt 0.016): first room frame \2 ms, slowest later frame \3 ms (\1 frames, \5 over 8 ms)/p" "$work/out"

@@ -101,8 +101,10 @@ int Application::Run() {
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
             if (m_FrameStats.frames++ == 0)
                 m_FrameStats.firstMs = ms;
-            else
+            else {
                 m_FrameStats.worstMs = std::max(m_FrameStats.worstMs, ms);
+                m_FrameStats.over8Ms += ms > 8.0 ? 1 : 0;
+            }
         }
         if (m_Options.maxFrames >= 0 && frames >= m_Options.maxFrames) break;
         if (m_Options.maxSeconds >= 0.0 && m_CountdownStarted && SecondsSinceCountdown() + 1e-9 >= m_Options.maxSeconds)
@@ -115,8 +117,9 @@ int Application::Run() {
     }
     NotifyQuit();
     if (m_FrameStats.frames > 0)
-        Log::Info("frames after start-up: {}, the first {:.2f} ms, the slowest of the others {:.2f} ms",
-                  m_FrameStats.frames, m_FrameStats.firstMs, m_FrameStats.worstMs);
+        Log::Info("frames after start-up: {}, the first {:.2f} ms, the slowest of the others {:.2f} ms, {} of them "
+                  "over 8 ms",
+                  m_FrameStats.frames, m_FrameStats.firstMs, m_FrameStats.worstMs, m_FrameStats.over8Ms);
     return m_ExitCode;
 }
 

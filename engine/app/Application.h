@@ -77,6 +77,7 @@ public:
         int64_t frames = 0;
         double firstMs = 0.0;
         double worstMs = 0.0;
+        int64_t over8Ms = 0; // of the others, frames that took longer than 8 ms
     };
     const FrameStats& LastRunFrameStats() const { return m_FrameStats; }
 

@@ -31,7 +31,10 @@ constexpr int IDLE_FPS = 5;
 constexpr int ACTIVE_FPS = 60;
 std::string g_WindowText;
 std::vector<std::string> g_ShotTexts;
+std::string g_SceneText;
 bool g_DrawEveryFrame = false;
+// Minimised or hidden: nothing is drawn until the window shows again.
+bool g_WindowHidden = false;
 
 // The size the window had when the game last closed, when the file holds a sane one.
 bool ReadWindowState(const std::string& path, int* w, int* h) {
@@ -114,20 +117,25 @@ void Platform::AddCommandLine(CLI::App& cli) {
             double s;
             return ParseScreenshot(v, &f, &s) ? std::string() : std::string("expected FILE or FILE@SECONDS");
         });
-    cli.add_option("--scene", s_Options.scene, "scene to show instead of the game (e.g. gallery)");
+    cli.add_option("--scene", g_SceneText, "scene to show instead of the game (e.g. gallery)");
     cli.add_flag("--draw-every-frame", g_DrawEveryFrame,
                  "headless: draw every frame, not only the frames a screenshot needs (comparisons)");
 }
 
 Platform::Options& Platform::CommandLine() {
-    s_Options.drawOnDemand = !g_DrawEveryFrame;
-    if (!g_WindowText.empty()) ParseSize(g_WindowText, &s_Options.width, &s_Options.height);
-    s_Options.screenshots.clear();
+    // Apart from the running options: reading the command line again after Start (the first
+    // scene's name) must not turn a window's drawing into headless drawing on demand or forget
+    // which screenshots were taken.
+    static Options s_FromCommandLine;
+    s_FromCommandLine.drawOnDemand = !g_DrawEveryFrame;
+    s_FromCommandLine.scene = g_SceneText;
+    if (!g_WindowText.empty()) ParseSize(g_WindowText, &s_FromCommandLine.width, &s_FromCommandLine.height);
+    s_FromCommandLine.screenshots.clear();
     for (const std::string& text : g_ShotTexts) {
         Options::Shot shot;
-        if (ParseScreenshot(text, &shot.file, &shot.at)) s_Options.screenshots.push_back(shot);
+        if (ParseScreenshot(text, &shot.file, &shot.at)) s_FromCommandLine.screenshots.push_back(shot);
     }
-    return s_Options;
+    return s_FromCommandLine;
 }
 
 bool Platform::IsFullscreen() {
@@ -179,7 +187,8 @@ bool Platform::Start(const Options& options) {
     if (!options.headless) s_Options.drawOnDemand = false;
     s_DrawRequested = false;
     s_DrawnThisFrame = false;
-    s_DrawnFrames = 0;
+    s_DrawnFrames = s_ChangedFrames = s_WholeFrames = s_ChangedPixels = 0;
+    g_WindowHidden = false;
     for (auto& shot : s_Options.screenshots) shot.taken = false;
     if (options.headless) {
         int w = options.width > 0 ? options.width : 640, h = options.height > 0 ? options.height : 1136;
@@ -224,6 +233,11 @@ bool Platform::Start(const Options& options) {
                 Renderer::SavePng(shot.file);
             }
         if (s_Options.drawOnDemand) Log::Info("platform: {} frames drawn", s_DrawnFrames);
+        if (!s_Options.drawOnDemand)
+            Log::Info("platform: {} frames recorded, {} of them drew ({} whole), {:.0f} pixels a drawing frame",
+                      s_DrawnFrames, s_ChangedFrames, s_WholeFrames,
+                      s_ChangedFrames ? static_cast<double>(s_ChangedPixels) / static_cast<double>(s_ChangedFrames)
+                                      : 0.0);
         // Close the window as the game ends (the loop is over; nothing draws any more).
         if (window) Stop();
     };
@@ -265,10 +279,22 @@ void Platform::PumpEvents() {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
+                    g_WindowHidden = true;
                     app.NotifyPause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    g_WindowHidden = false;
+                    Renderer::InvalidateWindow();
                     app.NotifyPause(false);
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    g_WindowHidden = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window system lost the picture (or never had it): show it again.
+                    if (e.window.event == SDL_WINDOWEVENT_SHOWN) g_WindowHidden = false;
+                    Renderer::InvalidateWindow();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                     app.NotifyFocus(true);
@@ -325,6 +351,12 @@ void Platform::DrawFrame() {
     RenderSystem::RenderFrame();
     s_DrawnThisFrame = true;
     ++s_DrawnFrames;
+    const FrameDamage& d = Renderer::LastDamage();
+    if (d.drawn) {
+        ++s_ChangedFrames;
+        s_WholeFrames += d.whole ? 1 : 0;
+        s_ChangedPixels += d.pixels;
+    }
 }
 
 void Platform::RenderStage() {
@@ -341,7 +373,10 @@ void Platform::RenderStage() {
     for (auto& shot : s_Options.screenshots)
         if (!shot.taken && shot.at >= 0 && counting && t + 1e-9 >= shot.at) shotDue = true;
     s_DrawnThisFrame = false;
-    if (!s_Options.drawOnDemand || s_DrawRequested || shotDue) DrawFrame();
+    // A window nobody sees draws nothing (its picture is redrawn when it shows again); a shown
+    // window records every frame and draws only what changed.
+    const bool unseen = g_Window && (g_WindowHidden || app.IsPaused());
+    if ((!s_Options.drawOnDemand && !unseen) || s_DrawRequested || shotDue) DrawFrame();
     s_DrawRequested = false;
     if (!shotDue) return;
     for (auto& shot : s_Options.screenshots)

@@ -69,6 +69,9 @@ private:
     static inline bool s_DrawRequested = false;
     static inline bool s_DrawnThisFrame = false;
     static inline int64_t s_DrawnFrames = 0;
+    // Of the frames drawn, those where something changed, those drawn whole, and the pixels
+    // redrawn in all (the end-of-run line reports them).
+    static inline int64_t s_ChangedFrames = 0, s_WholeFrames = 0, s_ChangedPixels = 0;
     static inline Options s_Options;
     static inline int s_InputId = 0, s_RenderId = 0, s_LifecycleId = 0;
 };

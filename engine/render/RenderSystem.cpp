@@ -63,7 +63,7 @@ void RenderSystem::CollectDrawList(const Camera& cam, std::vector<WorldRenderer*
 void RenderSystem::RenderFrame() {
     if (!Renderer::IsReady()) return;
     Camera* main = Camera::Main();
-    Renderer::Clear(main ? main->GetBackgroundColor() : Color::Hex(0x2B2B2B));
+    Renderer::BeginFrame(main ? main->GetBackgroundColor() : Color::Hex(0x2B2B2B));
     if (main && main->IsActiveAndEnabled()) {
         static std::vector<WorldRenderer*> list;
         CollectDrawList(*main, list);
@@ -72,7 +72,7 @@ void RenderSystem::RenderFrame() {
     }
     FrameStages::Run(FrameStage::Screen, 0.0f);
     if (s_Overlay) DrawOverlay();
-    Renderer::Present();
+    Renderer::EndFrame();
 }
 
 void RenderSystem::DrawOverlay() {

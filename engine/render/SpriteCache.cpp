@@ -311,12 +311,14 @@ void SpriteCache::EndFrame() {
     for (auto it : old) {
         if (s_Bytes <= MAX_BYTES) break;
         if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        Renderer::InvalidateAll(); // a later picture may get the freed texture's address
         s_Bytes -= it->second.bytes;
         s_Entries.erase(it);
     }
 }
 
 void SpriteCache::Clear() {
+    Renderer::InvalidateAll();
     for (auto& [k, e] : s_Entries) {
         if (e.texture) SDL_DestroyTexture(e.texture);
     }

@@ -16,6 +16,12 @@ namespace eng {
 
 namespace {
 
+// A colour's red, green and blue bytes as the renderer rounds them.
+uint32_t Rgb(Color c) {
+    auto b = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255.0f)); };
+    return (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
+}
+
 void ReleaseAtExit();
 
 bool EnsureTtf() {
@@ -206,7 +212,10 @@ const TextRenderer::GlyphTex& TextRenderer::Glyph(uint32_t cp, int pixelSize, bo
             if (SDL_Surface* s = TTF_RenderGlyph32_Blended(drawFont, cp, SDL_Color{255, 255, 255, 255})) {
                 g.w = s->w;
                 g.h = s->h;
-                g.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
+                // Most text is coloured and drawn from tinted pictures: the white texture is made
+                // when something draws it (WhiteTexture).
+                if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0))
+                    g.pixels.reset(argb, SDL_FreeSurface);
                 SDL_FreeSurface(s);
             }
         }
@@ -288,23 +297,58 @@ TextLayout TextRenderer::Layout(const std::string& text, const TextStyle& style,
     return out;
 }
 
+SDL_Texture* TextRenderer::WhiteTexture(const GlyphTex& g) {
+    if (!g.texture && g.pixels && Renderer::IsReady()) {
+        g.texture = SDL_CreateTextureFromSurface(Renderer::Sdl(), g.pixels.get());
+        if (g.texture) SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+    }
+    return g.texture;
+}
+
+SDL_Texture* TextRenderer::TintedGlyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, uint32_t rgb) {
+    auto key = std::make_tuple(cp, pixelSize, bold, outlinePx, rgb);
+    auto it = s_Tinted.find(key);
+    if (it != s_Tinted.end()) return it->second;
+    SDL_Texture* out = nullptr;
+    // Glyphs are white with coverage in alpha: the tinted picture is the colour with that alpha,
+    // the very values SDL's modulation ((255 * c) / 255) gives.
+    const GlyphTex& g = Glyph(cp, pixelSize, bold, outlinePx, false);
+    if (g.pixels && Renderer::IsReady()) {
+        if (SDL_Surface* s = SDL_DuplicateSurface(g.pixels.get())) {
+            const uint32_t colour = rgb & 0x00FFFFFFu;
+            for (int y = 0; y < s->h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+                for (int x = 0; x < s->w; ++x) row[x] = (row[x] & 0xFF000000u) | colour;
+            }
+            out = SDL_CreateTextureFromSurface(Renderer::Sdl(), s);
+            if (out) SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+    }
+    // Only pictures made while a renderer exists are kept (a later one makes them again).
+    if (Renderer::IsReady()) s_Tinted[key] = out;
+    return out;
+}
+
 void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha, bool flipX, bool flipY, float boxW,
-                        float boxH) {
+                        float boxH, Vec2 scale) {
     if (!Renderer::IsReady() || alpha <= 0.0f) return;
     // A glyph picture at (gx, gy) of size (w, h) inside the box, mirrored when asked.
     auto put = [&](SDL_Texture* tex, float gx, float gy, int w, int h, Color c) {
         float fw = static_cast<float>(w), fh = static_cast<float>(h);
         if (flipX) gx = boxW - gx - fw;
         if (flipY) gy = boxH - gy - fh;
-        Renderer::DrawTexture(tex, x + gx, y + gy, fw, fh, c, 0.0f, flipX, flipY);
+        Renderer::DrawTexture(tex, x + gx * scale.x, y + gy * scale.y, fw * scale.x, fh * scale.y, c, 0.0f, flipX,
+                              flipY);
     };
     if (layout.outlinePx > 0) {
         Color oc = layout.outlineColor;
         for (const auto& g : layout.glyphs) {
             if (g.emoji || g.codepoint == ' ') continue;
             const GlyphTex& t = Glyph(g.codepoint, layout.pixelSize, g.bold, layout.outlinePx, false);
-            put(t.texture, g.x - layout.outlinePx, g.y - layout.outlinePx, t.w, t.h,
-                Color(oc.r, oc.g, oc.b, oc.a * alpha * g.color.a));
+            SDL_Texture* tinted = TintedGlyph(g.codepoint, layout.pixelSize, g.bold, layout.outlinePx, Rgb(oc));
+            put(tinted ? tinted : WhiteTexture(t), g.x - layout.outlinePx, g.y - layout.outlinePx, t.w, t.h,
+                tinted ? Color(1, 1, 1, oc.a * alpha * g.color.a) : Color(oc.r, oc.g, oc.b, oc.a * alpha * g.color.a));
         }
     }
     for (const auto& g : layout.glyphs) {
@@ -312,7 +356,15 @@ void TextRenderer::Draw(const TextLayout& layout, float x, float y, float alpha,
         const GlyphTex& t = Glyph(g.codepoint, layout.pixelSize, g.bold, 0, g.emoji);
         Color c = g.emoji ? Color(1, 1, 1, g.color.a) : g.color;
         c.a *= alpha;
-        put(t.texture, g.x, g.y, t.w, t.h, c);
+        SDL_Texture* tex = nullptr;
+        if (!g.emoji && Rgb(c) != 0xFFFFFFu) {
+            if (SDL_Texture* tinted = TintedGlyph(g.codepoint, layout.pixelSize, g.bold, 0, Rgb(c))) {
+                tex = tinted;
+                c = Color(1, 1, 1, c.a);
+            }
+        }
+        if (!tex) tex = WhiteTexture(t);
+        put(tex, g.x, g.y, t.w, t.h, c);
     }
 }
 
@@ -324,6 +376,11 @@ Vec2 TextRenderer::Measure(const std::string& text, const TextStyle& style) {
 }
 
 void TextRenderer::ClearCache() {
+    Renderer::InvalidateAll();
+    for (auto& [k, t] : s_Tinted) {
+        if (t) SDL_DestroyTexture(t);
+    }
+    s_Tinted.clear();
     for (auto& [k, g] : s_Glyphs) {
         if (g.texture) SDL_DestroyTexture(g.texture);
     }

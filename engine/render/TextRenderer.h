@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -65,15 +67,17 @@ public:
     static TextLayout Layout(const std::string& text, const TextStyle& style, float rectW, float rectH,
                              float pxPerUnit);
     // Draws a layout with its box's top-left at (x, y) screen pixels. flipX/flipY mirror the
-    // text about the centre of its boxW x boxH box.
+    // text about the centre of its boxW x boxH box. scale stretches the laid-out text about the
+    // box's top-left (a passing animation; the box is given unscaled).
     static void Draw(const TextLayout& layout, float x, float y, float alpha, bool flipX = false, bool flipY = false,
-                     float boxW = 0.0f, float boxH = 0.0f);
+                     float boxW = 0.0f, float boxH = 0.0f, Vec2 scale = {1.0f, 1.0f});
     // Size the text needs without wrapping, in the style's units.
     static Vec2 Measure(const std::string& text, const TextStyle& style);
 
     static TTF_Font* EmojiFont();
     static TTF_Font* BodyFont(int pixelSize, bool bold, int outlinePx);
     static size_t CachedGlyphs() { return s_Glyphs.size(); }
+    static size_t CachedTintedGlyphs() { return s_Tinted.size(); }
     static void ClearCache();
     // Closes every font (at exit; later calls reopen them).
     static void CloseFonts();
@@ -83,15 +87,22 @@ public:
 
 private:
     struct GlyphTex {
-        SDL_Texture* texture = nullptr;
+        mutable SDL_Texture* texture = nullptr; // made on first use for body glyphs
         int w = 0, h = 0;
         int advance = 0;
         bool rendered = false; // made while a renderer existed (spaces have no texture)
+        // The white glyph (body font), kept for tinting; freed with its entry, at exit too.
+        std::shared_ptr<SDL_Surface> pixels;
     };
     static const GlyphTex& Glyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, bool emoji);
+    // The glyph's picture in one colour: drawn as it is, without SDL's colour-modulating blitter
+    // (several times slower) on every frame. Null for glyphs without a picture.
+    static SDL_Texture* WhiteTexture(const GlyphTex& g);
+    static SDL_Texture* TintedGlyph(uint32_t cp, int pixelSize, bool bold, int outlinePx, uint32_t rgb);
     static inline std::map<std::tuple<int, bool, int>, TTF_Font*> s_Fonts;
     static inline TTF_Font* s_Emoji = nullptr;
     static inline std::map<std::tuple<uint32_t, int, bool, int, bool>, GlyphTex> s_Glyphs;
+    static inline std::map<std::tuple<uint32_t, int, bool, int, uint32_t>, SDL_Texture*> s_Tinted;
 };
 
 } // namespace eng

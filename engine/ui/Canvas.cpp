@@ -76,26 +76,31 @@ void LayoutNode(GameObject* go, const UIFrame& frame) {
     }
 }
 
-void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
-    if (!go->IsActiveInHierarchy()) return;
-    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->IsEnabled())
-        ctx.alpha = (g->ignoreParentGroups ? 1.0f : ctx.alpha) * g->alpha;
-    if (ctx.alpha <= 0.0f) return;
-    Rect canvasRect = frame.ToCanvas();
-    auto* soft = go->GetComponent<SoftMask>();
-    if (soft && soft->IsEnabled() && Renderer::PushLayer()) {
-        // The mask element draws nothing itself; its children go through the mask.
-        for (Transform* child : go->GetTransform()->Children()) {
-            GameObject* cgo = child->GetGameObject();
-            if (auto* rt = cgo->GetComponent<RectTransform>()) DrawNode(cgo, rt->ComputeFrame(frame), ctx);
-        }
-        if (SDL_Surface* layer = Renderer::PopLayer()) {
-            soft->Apply(layer, ctx.canvas->ToScreenPixels(canvasRect), ctx.scale);
-            Renderer::DrawLayer(layer);
-            SDL_FreeSurface(layer);
-        }
-        return;
+void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx);
+
+void DrawChildren(GameObject* go, const UIFrame& frame, const UIDrawContext& ctx) {
+    for (Transform* child : go->GetTransform()->Children()) {
+        GameObject* cgo = child->GetGameObject();
+        if (auto* rt = cgo->GetComponent<RectTransform>()) DrawNode(cgo, rt->ComputeFrame(frame), ctx);
     }
+}
+
+// The element's children through its soft mask; false when no offscreen layer can be had.
+bool DrawMasked(GameObject* go, const SoftMask& soft, const UIFrame& frame, const UIDrawContext& ctx) {
+    if (!Renderer::PushLayer()) return false;
+    // The mask element draws nothing itself; its children go through the mask.
+    DrawChildren(go, frame, ctx);
+    if (SDL_Surface* layer = Renderer::PopLayer()) {
+        soft.Apply(layer, ctx.canvas->ToScreenPixels(frame.ToCanvas()), ctx.scale);
+        Renderer::DrawLayer(layer);
+        SDL_FreeSurface(layer);
+    }
+    return true;
+}
+
+void DrawOwn(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
+    Rect canvasRect = frame.ToCanvas();
+    ctx.frameScale = frame.scale;
     for (const auto& c : go->GetComponents()) {
         if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && gr->IsEnabled()) gr->DrawUI(ctx, canvasRect);
     }
@@ -105,11 +110,28 @@ void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
         Rect px = ctx.canvas->ToScreenPixels(canvasRect);
         Renderer::PushClip(px.x, px.y, px.width, px.height);
     }
-    for (Transform* child : go->GetTransform()->Children()) {
-        GameObject* cgo = child->GetGameObject();
-        if (auto* rt = cgo->GetComponent<RectTransform>()) DrawNode(cgo, rt->ComputeFrame(frame), ctx);
-    }
+    DrawChildren(go, frame, ctx);
     if (clip) Renderer::PopClip();
+}
+
+void DrawNode(GameObject* go, const UIFrame& frame, UIDrawContext ctx) {
+    if (!go->IsActiveInHierarchy()) return;
+    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->IsEnabled())
+        ctx.alpha = (g->ignoreParentGroups ? 1.0f : ctx.alpha) * g->alpha;
+    if (ctx.alpha <= 0.0f) return;
+    auto* soft = go->GetComponent<SoftMask>();
+    if (soft && soft->IsEnabled()) {
+        if (Renderer::IsRecording()) {
+            // The layer reads back pixels, so it is drawn when the frame is (the same frame: the
+            // objects are still there), and that frame is drawn whole.
+            Renderer::RecordCustom([go, soft, frame, ctx] {
+                if (!DrawMasked(go, *soft, frame, ctx)) DrawOwn(go, frame, ctx);
+            });
+            return;
+        }
+        if (DrawMasked(go, *soft, frame, ctx)) return;
+    }
+    DrawOwn(go, frame, ctx);
 }
 
 } // namespace

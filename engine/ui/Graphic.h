@@ -15,8 +15,19 @@ struct UIDrawContext {
     const Canvas* canvas = nullptr;
     float scale = 1.0f; // screen pixels per canvas unit
     float screenH = 0.0f;
-    float alpha = 1.0f; // product of the canvas groups above
+    float alpha = 1.0f;          // product of the canvas groups above
+    Vec2 frameScale{1.0f, 1.0f}; // the element's scale times its parents' (animations)
 };
+
+// A scale near 1 that is not 1 is a passing one (an opening panel's pop, a pressed button):
+// texts stretch the glyphs of their resting size instead of rasterising a new font size at every
+// step of it (images do rasterise theirs: SDL's stretching blender costs more than that). Lasting
+// scales lie farther from 1 and keep glyphs of their own size.
+inline bool PassingScale(Vec2 k) {
+    constexpr float NEAR = 0.15f;
+    const float dx = k.x - 1.0f, dy = k.y - 1.0f;
+    return (dx * dx + dy * dy > 1e-8f) && dx < NEAR && dx > -NEAR && dy < NEAR && dy > -NEAR;
+}
 
 class Graphic : public Component {
 public:

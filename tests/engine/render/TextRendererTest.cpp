@@ -1,10 +1,69 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
 
 using namespace eng;
 
 namespace {
+
+// Coloured glyphs are tinted once into their own pictures; drawn, they give the pixels SDL's
+// colour modulation of the white glyph gives, fading included (SDL's plain blender rounds a
+// level or two apart from its modulating one).
+TEST(TextRendererTest, TintedGlyphsDrawWhatColourModulationDraws) {
+    ASSERT_TRUE(Renderer::InitHeadless(120, 60));
+    auto pixels = [] {
+        SDL_Surface* s = Renderer::ReadPixels();
+        std::vector<uint32_t> out;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) out.push_back(static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x]);
+        SDL_FreeSurface(s);
+        return out;
+    };
+    TextStyle st;
+    st.fontSize = 40;
+    for (Color c : {Color::Hex(0x4A3222), Color(0.2f, 0.6f, 1.0f, 0.5f)}) {
+        st.color = c;
+        TextLayout l = TextRenderer::Layout("怪", st, 0, 0, 1.0f);
+        ASSERT_EQ(l.glyphs.size(), 1u);
+        Renderer::Clear(Color::Hex(0xE0D0C0));
+        TextRenderer::Draw(l, 10, 5, 1.0f);
+        const std::vector<uint32_t> tinted = pixels();
+        const size_t before = TextRenderer::CachedTintedGlyphs();
+        TextRenderer::Draw(l, 10, 5, 1.0f);
+        EXPECT_EQ(TextRenderer::CachedTintedGlyphs(), before) << "drawn again from the cache";
+
+        SDL_Surface* white = TTF_RenderGlyph32_Blended(TextRenderer::BodyFont(l.pixelSize, false, 0), 0x602A,
+                                                       SDL_Color{255, 255, 255, 255});
+        ASSERT_NE(white, nullptr);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(Renderer::Sdl(), white);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        Renderer::Clear(Color::Hex(0xE0D0C0));
+        Renderer::DrawTexture(tex, 10 + l.glyphs[0].x, 5 + l.glyphs[0].y, static_cast<float>(white->w),
+                              static_cast<float>(white->h), c);
+        const std::vector<uint32_t> modulated = pixels();
+        SDL_DestroyTexture(tex);
+        SDL_FreeSurface(white);
+        size_t inked = 0;
+        for (size_t i = 0; i < tinted.size(); ++i) {
+            for (int shift : {0, 8, 16}) {
+                const int a = static_cast<int>((tinted[i] >> shift) & 0xFF),
+                          b = static_cast<int>((modulated[i] >> shift) & 0xFF);
+                ASSERT_LE(std::abs(a - b), 2)
+                    << "pixel " << i << std::hex << ": " << tinted[i] << " vs " << modulated[i];
+            }
+            inked += (tinted[i] & 0xFFFFFF) != 0xE0D0C0 ? 1 : 0;
+        }
+        EXPECT_GT(inked, 100u) << "the glyph was drawn";
+    }
+    Renderer::Shutdown();
+}
 
 TEST(TextRendererTest, RichTextTagsColourAndEmboldenRuns) {
     TextStyle st;
