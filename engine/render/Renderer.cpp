@@ -457,6 +457,12 @@ void Renderer::Execute(const Command& cmd, const SDL_Rect* damage) {
         SDL_RenderFillRectF(s_Renderer, &cmd.dst);
         return;
     }
+    // A recorded call carries the blend mode its texture had when it was recorded; the texture is
+    // given back its mode of the moment afterwards, or a replay would leave it in the last call's
+    // mode and the next frame would record that instead (a sprite drawn as a blended top, an
+    // opaque band and a blended bottom then drew its transparent corners as holes).
+    SDL_BlendMode current = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(cmd.texture, &current);
     SDL_SetTextureBlendMode(cmd.texture, static_cast<SDL_BlendMode>(cmd.blend));
     SDL_SetTextureColorMod(cmd.texture, cmd.rgba[0], cmd.rgba[1], cmd.rgba[2]);
     SDL_SetTextureAlphaMod(cmd.texture, cmd.rgba[3]);
@@ -466,6 +472,7 @@ void Renderer::Execute(const Command& cmd, const SDL_Rect* damage) {
         SDL_RenderCopyExF(s_Renderer, cmd.texture, nullptr, &cmd.dst, cmd.angle, nullptr,
                           static_cast<SDL_RendererFlip>(cmd.flip));
     }
+    SDL_SetTextureBlendMode(cmd.texture, current);
 }
 
 namespace {

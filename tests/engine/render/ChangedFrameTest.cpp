@@ -192,6 +192,28 @@ TEST_F(ChangedFrameTest, EveryKindOfChangeDrawsWhatAWholeRedrawDraws) {
     }
 }
 
+TEST_F(ChangedFrameTest, AReplayLeavesEachTextureInTheBlendModeItsDrawerGaveIt) {
+    // A rounded card is drawn as a blended top, an opaque band and a blended bottom. Its
+    // transparent corners must show what lies under them in every frame drawn by changes, not
+    // only in the first (a replay once left the texture in the band's opaque mode, and the next
+    // frame recorded its top in that mode: the corners became holes).
+    Sprite("Back", SpriteShape::Rect, {240, 320}, Color(0, 0, 1), {0, 0, 0}, 0);
+    auto* card = GameObject::Create("Card");
+    auto* cardSprite = card->AddComponent<SpriteRenderer>();
+    cardSprite->SetSprite(Sprite::MakeShape("Card", SpriteShape::RoundRect, {120, 120}, Color(1, 0, 0), 20.0f));
+    cardSprite->SetSortingOrder(1);
+    auto* dot = Sprite("Dot", SpriteShape::Circle, {16, 16}, Color(0, 1, 0), {-0.45f, 0.45f, 0}, 2);
+    const size_t corner = 100 * 240 + 60; // the card's top-left corner, outside its rounding
+    RenderSystem::RenderFrame();
+    ASSERT_EQ(Pixels()[corner] & 0xFFFFFF, 0x0000FFu) << "the first frame shows the back in the corner";
+    for (int frame = 0; frame < 6; ++frame) {
+        dot->GetTransform()->SetPosition({-0.45f + 0.01f * static_cast<float>(frame), 0.45f, 0});
+        Application::Get().RunFrame(1.0f / 60.0f);
+        ASSERT_FALSE(Renderer::LastDamage().whole) << "frame " << frame << " should be drawn by changes";
+        ASSERT_EQ(Pixels()[corner] & 0xFFFFFF, 0x0000FFu) << "frame " << frame;
+    }
+}
+
 TEST_F(ChangedFrameTest, ASoftMaskedBranchIsDrawnThroughItsLayerEveryFrame) {
     Sprite("Back", SpriteShape::Rect, {240, 320}, Color(0, 0, 1), {0, 0, 0}, 0);
     auto* hole = GameObject::Create("Hole", canvasGo);
