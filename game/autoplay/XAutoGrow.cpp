@@ -486,9 +486,13 @@ bool XAutoGrow::StepWork() {
             continue;
         }
         if (box->SelectedTeachers().empty()) {
+            // A teacher already out on another task is refused by the panel: only a free one,
+            // and the next one when a cell cannot be reached.
             for (XBookRDTeacherItem* cell : box->TeacherCells())
-                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Activity() == 0)
-                    return Press(cell->GetGameObject()) || true;
+                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Activity() == 0 &&
+                    !cell->Vo()->IsSelected() && cell->Vo()->TeacherPo && !cell->Vo()->TeacherPo->IsWorkTask() &&
+                    Press(cell->GetGameObject()))
+                    return true;
             return close(); // nobody free
         }
         if (Usable(c->StartBtn().button) && Press(c->StartBtn().Go())) ++s_Stats.workStarted;
