@@ -53,6 +53,7 @@ namespace {
 bool VideoReady() { return XADSManager::AdsIsReady(XADSManager::RewardedvideoAdsID); }
 
 constexpr float GIVE_UP = 30.0f; // a goal that has not ended by then is dropped
+constexpr int MAX_MISSES = 5;    // presses at a room piece that did not reach it
 constexpr int OFFICE_SCENE = 1;
 
 template <typename T> T* Ctrl(int32_t id) { return VLUIMananger::SP()->GetUICtrl<T>(id); }
@@ -77,7 +78,17 @@ void XAutoGrow::Reset() {
     s_SinceMarket = MARKET_INTERVAL;
     s_Target = 0;
     s_Step = 0;
+    s_Misses = 0;
+    s_PanFor = -1;
+    s_Skipped.clear();
     s_Stats = Stats{0, 0, 0, 0, 0, 0, 0};
+}
+
+void XAutoGrow::SkipTarget() {
+    if (!s_Target) return;
+    eng::Log::Debug("autoplay: piece {} left alone for now", s_Target);
+    s_Skipped[s_Target] = SKIP_TARGET;
+    s_Target = 0;
 }
 
 bool XAutoGrow::Press(eng::GameObject* element) { return XAutoPress::Press(element); }
@@ -105,6 +116,7 @@ int XAutoGrow::CheapestUpgradeType() {
     int64_t bestGold = 0;
     bool bestDesk = false;
     for (const auto& [type, group] : XFurnitureVoCfgMgr::SP()->TypeGroups()) {
+        if (s_Skipped.count(type)) continue;
         XFurniture* piece = game->GetFurniture(type);
         if (!piece || !piece->Vo()) continue;
         const XFurnitureVo* next =
@@ -173,6 +185,9 @@ bool XAutoGrow::Step(float elapsed) {
     auto* ui = VLUIMananger::Exists() ? VLUIMananger::SP() : nullptr;
     if (!ui || !XMainDataMgr::MainUD()) return false;
     s_Playing += elapsed;
+    if (s_PanFor >= 0) s_PanFor += elapsed;
+    for (auto it = s_Skipped.begin(); it != s_Skipped.end();)
+        it = (it->second -= elapsed) <= 0 ? s_Skipped.erase(it) : std::next(it);
     if (s_Playing < GROW_START) return false;
     s_SinceRenovate += elapsed;
     s_SinceResearch += elapsed;
@@ -241,6 +256,8 @@ bool XAutoGrow::StartGoal() {
         s_Goal = g;
         s_GoalFor = 0;
         s_Step = 0;
+        s_Target = 0;
+        s_Misses = 0;
         return true;
     };
     XMainUD* main = XMainDataMgr::MainUD();
@@ -255,7 +272,7 @@ bool XAutoGrow::StartGoal() {
             bool freeTeacher = false;
             for (const auto& [key, t] : main->Teachers()) freeTeacher = freeTeacher || (t && FreeTeacher(*t));
             for (const auto& w : tasks->TaskWorks())
-                worth = worth || (w && (w->TaskState() > 1 || (w->TaskState() == 1 && !w->IsSpeed()) ||
+                worth = worth || (w && (w->TaskState() > 1 || (w->TaskState() == 1 && !w->IsSpeed() && VideoReady()) ||
                                         (w->TaskState() == 0 && freeTeacher &&
                                          tasks->TaskWorkCount() < XWorkNormalBoxCtrl::DAILY_LIMIT)));
             if (worth) return begin(Goal::Work);
@@ -294,7 +311,7 @@ bool XAutoGrow::StepRenovation() {
     }
     auto* renovate = Shown<XRoomRenovateUICtrl>(XUIDefine::RoomRenovateUI);
     if (!renovate) return true;
-    s_Target = CheapestUpgradeType();
+    if (s_Step < 3) s_Target = CheapestUpgradeType();
     if (!s_Target || s_Step >= 3) {
         s_Step = 3;
         return Press(renovate->GetView()->BackBtn()->GetGameObject());
@@ -302,18 +319,27 @@ bool XAutoGrow::StepRenovation() {
     const int scene = SceneOf(s_Target);
     if (hud->Scene() != scene)
         return Press(scene > hud->Scene() ? v->NextSceneBtn()->GetGameObject() : v->PrevSceneBtn()->GetGameObject());
+    // The view is still sliding there: the piece is not under its place on the screen yet.
+    if (Panning()) return true;
     XFurniture* piece = game->GetFurniture(s_Target);
     if (!piece) return true;
     s_Step = 2;
-    PressWorld(piece->Position());
+    if (!PressWorld(piece->Position()) && ++s_Misses >= MAX_MISSES) {
+        // Covered or off screen for good: another piece, and this one later.
+        SkipTarget();
+        s_Step = 3;
+    }
     return true;
 }
 
 bool XAutoGrow::StepFurniturePanel() {
     auto* panel = Shown<XFurniturePanelCtrl>(XUIDefine::FurniturePanel);
     if (!panel) return false;
+    // Another piece's panel (the press met something else): close it, and leave that target for
+    // now rather than pressing at it again and again.
+    const bool meant = s_Goal != Goal::Renovate || !s_Target || panel->FurnitureType() == s_Target;
     XFurniturePanelItem* pick = nullptr;
-    for (XFurniturePanelItem* item : panel->ActiveItems()) {
+    for (XFurniturePanelItem* item : meant ? panel->ActiveItems() : std::vector<XFurniturePanelItem*>{}) {
         if (!item->Vo() || !Usable(item->BuyBtn())) continue;
         const auto s = item->BtnState();
         if (s != XFurniturePanelItemButtonEnum::Buy && s != XFurniturePanelItemButtonEnum::Video) continue;
@@ -324,6 +350,7 @@ bool XAutoGrow::StepFurniturePanel() {
         s_Step = 3; // one purchase per visit
         return true;
     }
+    if (s_Goal == Goal::Renovate) SkipTarget();
     s_Step = 3;
     Press(panel->GetView()->CloseBtn()->GetGameObject());
     return true;
@@ -352,6 +379,7 @@ bool XAutoGrow::StepResearch() {
             s_Step = 2;
             return true;
         }
+        if (Panning()) return true; // the desk is not under its place on the screen yet
         s_Step = 1;
         PressWorld(piece->Position());
         return true;
@@ -437,11 +465,12 @@ bool XAutoGrow::StepWork() {
         if (Press(c->ReceiveBtn().Go())) ++s_Stats.workCollected;
         return true;
     }
-    // Working and not sped up yet: the video pays.
-    for (XWorkTaskItem* row : box->TaskItems()) {
+    // Working and not sped up yet: the video pays. With no video to watch the running task is
+    // left alone: selecting it would only lead back to it from the open task at the next look.
+    for (XWorkTaskItem* row : VideoReady() ? box->TaskItems() : std::vector<XWorkTaskItem*>{}) {
         if (state(row) != 1 || row->Vo()->TaskWorkPo->IsSpeed()) continue;
         if (cur != row) return Press(row->GetGameObject());
-        if (VideoReady() && Usable(c->SpeedUpBtn().button) && Press(c->SpeedUpBtn().Go())) {
+        if (Usable(c->SpeedUpBtn().button) && Press(c->SpeedUpBtn().Go())) {
             ++s_Stats.videos;
             return true;
         }
@@ -451,11 +480,19 @@ bool XAutoGrow::StepWork() {
     if (!tasks || tasks->TaskWorkCount() >= XWorkNormalBoxCtrl::DAILY_LIMIT) return close();
     for (XWorkTaskItem* row : box->TaskItems()) {
         if (state(row) != 0) continue;
-        if (cur != row) return Press(row->GetGameObject());
+        // A row out of the list's view cannot be pressed: the next open one, else leave.
+        if (cur != row) {
+            if (Press(row->GetGameObject())) return true;
+            continue;
+        }
         if (box->SelectedTeachers().empty()) {
+            // A teacher already out on another task is refused by the panel: only a free one,
+            // and the next one when a cell cannot be reached.
             for (XBookRDTeacherItem* cell : box->TeacherCells())
-                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Activity() == 0)
-                    return Press(cell->GetGameObject()) || true;
+                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Activity() == 0 &&
+                    !cell->Vo()->IsSelected() && cell->Vo()->TeacherPo && !cell->Vo()->TeacherPo->IsWorkTask() &&
+                    Press(cell->GetGameObject()))
+                    return true;
             return close(); // nobody free
         }
         if (Usable(c->StartBtn().button) && Press(c->StartBtn().Go())) ++s_Stats.workStarted;

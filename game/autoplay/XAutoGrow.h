@@ -6,6 +6,7 @@
 // XAutoPlay asks it after recruiting. Main thread only.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/math/Math.h"
@@ -40,6 +41,14 @@ public:
     static bool Step(float elapsed);
     static const Stats& GetStats() { return s_Stats; }
     static void Reset();
+    // The room's view slides between the classroom and the office: a press on a room piece before
+    // the slide ends lands on whatever passes under the finger. XAutoPlay reports both ends.
+    static void PanStarted() { s_PanFor = 0; }
+    static void PanEnded() { s_PanFor = -1; }
+    // A piece the bot could not reach or buy is left alone this long before it tries again.
+    static constexpr float SKIP_TARGET = 120.0f;
+    // A slide that never reports its end (no room camera) is taken as over after this.
+    static constexpr float PAN_TIMEOUT = 2.0f;
 
 private:
     enum class Goal { None, Renovate, Research, Work, Market };
@@ -59,6 +68,8 @@ private:
     static bool ForeignScreen();
     // Research materials held.
     static int32_t MaterialCount();
+    static bool Panning() { return s_PanFor >= 0 && s_PanFor < PAN_TIMEOUT; }
+    static void SkipTarget();
 
     static inline Goal s_Goal = Goal::None;
     static inline float s_Playing = 0;
@@ -69,5 +80,8 @@ private:
     static inline float s_SinceMarket = MARKET_INTERVAL;
     static inline int s_Target = 0;
     static inline int s_Step = 0;
+    static inline int s_Misses = 0;               // presses at the target that found it covered or off screen
+    static inline float s_PanFor = -1;            // seconds since the slide started, -1: not sliding
+    static inline std::map<int, float> s_Skipped; // piece type -> seconds left alone
     static inline Stats s_Stats{0, 0, 0, 0, 0, 0, 0};
 };

@@ -22,6 +22,7 @@
 #include "game/autoplay/XAutoPress.h"
 #include "game/autoplay/XAutoRecruit.h"
 #include "game/config/GameSettings.h"
+#include "game/event/XEventManager.h"
 #include "game/room/XGameManager.h"
 #include "game/room/gold/XFurnitureGoldBehaviour.h"
 #include "game/room/gold/XSpawnGold.h"
@@ -62,11 +63,28 @@ void XAutoPlay::Start() {
     XAutoGrow::Reset();
     XAutoGuide::Reset();
     m_TutorialOnly = eng::Settings::GetBool(TUTORIAL_ONLY, false);
+    if (XEventManager::IsInitialised()) {
+        XEventManager::AddEvent(XEventManager::XEventHandler(this, &XAutoPlay::OnSceneChange),
+                                XEvent::Room_ChangeScene);
+        XEventManager::AddEvent(XEventManager::XEventHandler(this, &XAutoPlay::OnSceneChangeEnd),
+                                XEvent::Room_ChangeSceneEnd);
+        m_Listening = true;
+    }
     SetWantsUpdate(true);
     eng::Log::Info("autoplay: the bot taps monsters and collects coins");
 }
 
+void XAutoPlay::OnSceneChange(const VLArgs&) { XAutoGrow::PanStarted(); }
+void XAutoPlay::OnSceneChangeEnd(const VLArgs&) { XAutoGrow::PanEnded(); }
+
 void XAutoPlay::OnDestroy() {
+    if (m_Listening && XEventManager::IsInitialised()) {
+        XEventManager::RemoveEvent(XEventManager::XEventHandler(this, &XAutoPlay::OnSceneChange),
+                                   XEvent::Room_ChangeScene);
+        XEventManager::RemoveEvent(XEventManager::XEventHandler(this, &XAutoPlay::OnSceneChangeEnd),
+                                   XEvent::Room_ChangeSceneEnd);
+    }
+    m_Listening = false;
     eng::Log::Info("autoplay: {} monster taps, {} coin collections, {} targets out of reach", s_Stats.monsterTaps,
                    s_Stats.coinTaps, s_Stats.skipped);
     const XAutoRecruit::Stats& r = XAutoRecruit::GetStats();

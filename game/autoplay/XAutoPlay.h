@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
+class VLArgs;
 namespace eng {
 class GameObject;
 }
@@ -55,6 +56,10 @@ private:
     // How long the same monster has sat at a desk, and how long a desk's coins have lain there,
     // after `elapsed` seconds since the last look.
     void Watch(float elapsed);
+    void OnSceneChange(const VLArgs& args);
+    void OnSceneChangeEnd(const VLArgs& args);
+
+    bool m_Listening = false;
 
     float m_SinceLook = 0.0f;
     bool m_TutorialOnly = false;

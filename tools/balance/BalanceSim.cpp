@@ -137,8 +137,7 @@ constexpr double SIT_BEFORE_TAP = 1.5;
 constexpr double COINS_BEFORE_COLLECT = 3.0;
 // The bot opens the menus only after its first minute in the room.
 constexpr double GROW_START = 60.0;
-constexpr int WORK_DAILY_LIMIT = 20;     // the work panel's daily count
-constexpr int32_t BOT_PANNED_TO = 20601; // the office slot the demo bot's office presses land on
+constexpr int WORK_DAILY_LIMIT = 20; // the work panel's daily count
 constexpr int TUTORIAL_MONSTER = 10023;
 constexpr int TUTORIAL_DESK = 10101;
 constexpr int TUTORIAL_OFFICE_DESK = 20101;
@@ -499,8 +498,7 @@ private:
     // Seconds a menu visit keeps the finger away from the room: the presses of the visit at one
     // look each, and the screens' opening and closing.
     static constexpr double LOOK = 0.2, REWARD_VISIT = 1.0, RECRUIT_VISIT = 3.0, RENOVATE_VISIT = 2.0,
-                            RESEARCH_VISIT = 3.0, WORK_VISIT = 3.0, MARKET_VISIT = 2.0, LIBRARY_VISIT = 3.0,
-                            GIVE_UP = 30.0;
+                            RESEARCH_VISIT = 3.0, WORK_VISIT = 3.0, MARKET_VISIT = 2.0, LIBRARY_VISIT = 3.0;
 
     void BotSecond() {
         for (int look = 0; look < 5; ++look) {
@@ -555,13 +553,6 @@ private:
         if (m_Bot.sinceRenovate >= 20.0) {
             m_Bot.sinceRenovate = 0;
             const XFurnitureVo* next = CheapestUpgrade();
-            // The game's bot presses an office piece while the view still pans there: the press
-            // opens the office window's panel, and the visit buys that slot's next piece when it
-            // can, else nothing.
-            if (next && m_O.asDemoBot && next->Type() >= 20000) {
-                next = NextOf(BOT_PANNED_TO);
-                if (!next || Main().Prestige() < next->Prestige() || Gold() < next->Gold()) return RENOVATE_VISIT;
-            }
             if (next) {
                 Send(XEvent::UD_FurnitureUnLock, VLArgs::Of(static_cast<int32_t>(next->ID()), false));
                 if (Main().HasFurniture(next->ID()))
@@ -579,22 +570,13 @@ private:
         }
         // What the demo bot has no plan for yet, an active player does: the library's textbook
         // upgrades and the teachers' stars, looked at every half minute.
-        if (!m_O.asDemoBot && m_Bot.sinceLibrary >= 30.0) {
+        if (m_Bot.sinceLibrary >= 30.0) {
             m_Bot.sinceLibrary = 0;
             const bool books = UpgradeTextbooks();
             const bool stars = UpgradeTeachers();
             if (books || stars) return LIBRARY_VISIT;
         }
         return 0;
-    }
-
-    // The next variant of a slot's piece, not owned yet (null at the chain's end).
-    const XFurnitureVo* NextOf(int32_t type) const {
-        auto po = Room().GetFurniturePo(type);
-        const XFurnitureVo* cur = po ? XFurnitureVoCfgMgr::SP()->GetConfig(po->FurnitureID()) : nullptr;
-        const XFurnitureVo* next =
-            cur && cur->NextID() > 0 ? XFurnitureVoCfgMgr::SP()->GetConfig(cur->NextID()) : nullptr;
-        return next && !Main().HasFurniture(next->ID()) ? next : nullptr;
     }
 
     // The room piece the bot renovates: the cheapest next variant it can pay, new classroom
@@ -621,24 +603,14 @@ private:
     double BotWork() {
         const auto& works = XTaskDataMgr::SP()->TaskWorks();
         const bool underLimit = XTaskDataMgr::TaskPo() && XTaskDataMgr::TaskPo()->TaskWorkCount() < WORK_DAILY_LIMIT;
-        // The game's bot, with no video to speed a running task up, goes back and forth between
-        // that task and an open one until it gives the visit up, and starts nothing.
-        auto stalls = [&] {
-            bool runningUnsped = false, open = false;
-            for (const auto& w : works) {
-                runningUnsped = runningUnsped || (w->TaskState() == 1 && !w->IsSpeed());
-                open = open || w->TaskState() == 0;
-            }
-            return m_O.asDemoBot && runningUnsped && open && underLimit;
-        };
         const bool freeTeacher = !IdleTeachers().empty();
+        // No videos here: a running task is not worth a visit (nothing would speed it up).
         bool worth = false;
         for (const auto& w : works)
-            worth = worth || w->TaskState() > 1 || (w->TaskState() == 1 && !w->IsSpeed()) ||
-                    (w->TaskState() == 0 && freeTeacher && underLimit);
+            worth = worth || w->TaskState() > 1 || (w->TaskState() == 0 && freeTeacher && underLimit);
         if (!worth) return 0;
-        Work(stalls() || !underLimit ? 0 : 1); // finished ones collected, one start per visit
-        return stalls() ? GIVE_UP : WORK_VISIT;
+        Work(underLimit ? 1 : 0); // finished ones collected, one start per visit
+        return WORK_VISIT;
     }
 
     double BotResearch() {

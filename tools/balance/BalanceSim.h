@@ -31,12 +31,6 @@ struct Options {
     int stopAfterSessions = 0;
     bool resume = false;
     bool charts = true;
-    // The active player plays exactly as the game's demo bot plays today, to be compared with it:
-    // nothing the bot has no plan for (textbook and teacher upgrades), and two of its faults: with
-    // no video to speed a running work task up, a visit to the work panel goes back and forth
-    // between that task and an open one until it gives up after 30 s; and a renovation visit to
-    // an office piece, pressed while the view still pans, opens the office window's panel instead.
-    bool asDemoBot = false;
     // First day of play on the game clock (on or after the build date).
     int year = 2027, month = 1, day = 4;
 };

@@ -25,8 +25,6 @@ int main(int argc, char** argv) {
     cli.add_flag("--resume", o.resume, "continue the run saved in --out");
     cli.add_flag("--no-charts", noCharts, "skip gnuplot");
     cli.add_flag("--no-tutorial", noTutorial, "start without the tutorial's gifts");
-    cli.add_flag("--as-demo-bot", o.asDemoBot,
-                 "play exactly as the demo bot plays today, faults included (to compare with it)");
     CLI11_PARSE(cli, argc, argv);
     if (!balance::ParseProfile(profile, o.profile)) {
         std::fprintf(stderr, "unknown profile \"%s\" (active, casual, idle)\n", profile.c_str());
