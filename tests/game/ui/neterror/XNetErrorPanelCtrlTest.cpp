@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "framework/director/VLRoutineManager.h"
 #include "framework/save/VLEncrypt.h"
+#include "framework/ui/VLUIEvent.h"
 #include "game/config/GameSettings.h"
 #include "game/launch/LaunchBehaviour.h"
 #include "game/ui/UIScreenFixture.h"
@@ -134,9 +135,17 @@ TEST_F(XNetErrorPanelCtrlTest, ConfirmRetriesUntilTheServiceAnswers) {
     auto texts = eng::UITree::Texts(panel->GetView()->GetGameObject());
     EXPECT_NE(std::find(texts.begin(), texts.end(), XNetErrorPanel::MESSAGE), texts.end());
 
+    // The refused retry may come back within the frames the tap takes, so the hide is read from
+    // the hide request rather than from the panel's state right after the tap.
+    std::vector<int32_t> hides;
+    VLEventManager::SP()->AddEvent(
+        VLUIEvent::UIHide,
+        VLEventHandler::FromLambda([&hides](const std::string&, const VLArgs& a) { hides.push_back(a.GetInt(0)); }),
+        this);
     Confirm();
-    EXPECT_FALSE(panel->IsShow()); // hidden while the request runs
+    EXPECT_EQ(hides, std::vector<int32_t>{XUIDefine::NetErrorPanel}) << "hidden while the request runs";
     ASSERT_TRUE(RunUntil([&] { return panel->IsShow(); })) << "a failed retry shows the panel again";
+    EXPECT_EQ(m_Shows.size(), 2u) << "shown again by the failed retry";
     EXPECT_TRUE(LaunchBehaviour::NetworkError());
     EXPECT_FALSE(LaunchBehaviour::PlayerDataReady());
     EXPECT_EQ(XMainDataMgr::MainUD(), nullptr);
