@@ -94,11 +94,12 @@ Outcome PlayTheSimulator(uint64_t seed) {
 
 } // namespace
 
-// Disabled until the two agree again. With the bot's work-panel and office-renovation faults
-// mended, the bot plays much better than before, but still below the simulator's active player:
-// over seeds 1-4 it ends at school level 2 (3 on seed 3) with prestige 419-673 against the
-// simulator's level 3 and 790-1,060, and taps a monster 1,435-2,713 times in 30 minutes against
-// the simulator's ~3,400. The test is kept as it is, so that it speaks again once they agree.
+// Disabled until the two agree again. On seeds 1-3 the bot stalls from about minute 17 in the
+// research panel: a teacher cell it presses does not take the press, the visit is given up after
+// 30 s, and the next one starts the same way, so it stops tapping and renovating for about a
+// third of the run (seed 4, without the stall, has the simulator's level). Copying that stall
+// into the simulator would compare two copies of a fault; the test waits for the bot to skip the
+// cell, and is kept as it is so that it speaks again once they agree.
 TEST(XBalanceAgreementTest, DISABLED_ThirtyMinutesOfTheBotAndOfTheSimulatorsActivePlayerAgree) {
     CertPair cert = MakeCert("balance-agreement");
     timed::Options o;
