@@ -414,17 +414,21 @@ bool XAutoGrow::StepResearch() {
         XTeachingRDSelectBox* box = v->SelectBoxs()[static_cast<size_t>(i)];
         if (box->HasImg()) continue;
         if (panel->CurSelectBox() != box) return Press(box->GetGameObject());
+        // A cell the finger cannot reach (cut off at the list's edge) is passed over, as a player
+        // would pick one in view: pressing it again at every look stalled the visit until its time
+        // ran out, with no taps in the room meanwhile.
         if (i == 0) {
             for (XBookRDTeacherItem* cell : panel->Teachers().Cells())
                 if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Activity() == 0 &&
-                    !cell->Vo()->IsSelected())
-                    return Press(cell->GetGameObject()) || true;
+                    !cell->Vo()->IsSelected() && Press(cell->GetGameObject()))
+                    return true;
         } else {
             for (XBookRDMaterialItem* cell : panel->Materials().Cells())
-                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Num > 0)
-                    return Press(cell->GetGameObject()) || true;
+                if (cell->Vo() && cell->GetGameObject()->IsActiveSelf() && cell->Vo()->Num > 0 &&
+                    Press(cell->GetGameObject()))
+                    return true;
         }
-        return close(); // nothing to put in this box
+        return close(); // nothing in view to put in this box
     }
     if (Usable(v->DevelopBtn().button) && Press(v->DevelopBtn().Go())) {
         if (panel->IsSufficientGold()) ++s_Stats.researchStarted;

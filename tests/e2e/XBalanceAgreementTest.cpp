@@ -94,12 +94,11 @@ Outcome PlayTheSimulator(uint64_t seed) {
 
 } // namespace
 
-// Disabled until the two agree again. On seeds 1-3 the bot stalls from about minute 17 in the
-// research panel: a teacher cell it presses does not take the press, the visit is given up after
-// 30 s, and the next one starts the same way, so it stops tapping and renovating for about a
-// third of the run (seed 4, without the stall, has the simulator's level). Copying that stall
-// into the simulator would compare two copies of a fault; the test waits for the bot to skip the
-// cell, and is kept as it is so that it speaks again once they agree.
+// Disabled until the two agree again. The bot's research stall (a teacher cell cut off at the
+// list's edge pressed at every look) is mended; since then seeds 2-4 agree on level and prestige,
+// but on seed 1 the bot ends with prestige 673 against 962 and holds 197k gold unspent, and the
+// mean purse is 140k against 204k: the bot buys less furniture than the simulator's player does.
+// The test is kept as it is so that it speaks again once they agree.
 TEST(XBalanceAgreementTest, DISABLED_ThirtyMinutesOfTheBotAndOfTheSimulatorsActivePlayerAgree) {
     CertPair cert = MakeCert("balance-agreement");
     timed::Options o;
