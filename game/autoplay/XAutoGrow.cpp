@@ -54,6 +54,8 @@ bool VideoReady() { return XADSManager::AdsIsReady(XADSManager::RewardedvideoAds
 
 constexpr float GIVE_UP = 30.0f; // a goal that has not ended by then is dropped
 constexpr int MAX_MISSES = 5;    // presses at a room piece that did not reach it
+constexpr int MAX_SCROLLS = 12;  // wheel turns of a list before its piece is left for later
+constexpr float WHEEL_STEP = 4.0f;
 constexpr int OFFICE_SCENE = 1;
 
 template <typename T> T* Ctrl(int32_t id) { return VLUIMananger::SP()->GetUICtrl<T>(id); }
@@ -79,6 +81,7 @@ void XAutoGrow::Reset() {
     s_Target = 0;
     s_Step = 0;
     s_Misses = 0;
+    s_Scrolls = 0;
     s_PanFor = -1;
     s_Skipped.clear();
     s_Stats = Stats{0, 0, 0, 0, 0, 0, 0};
@@ -258,6 +261,7 @@ bool XAutoGrow::StartGoal() {
         s_Step = 0;
         s_Target = 0;
         s_Misses = 0;
+        s_Scrolls = 0;
         return true;
     };
     XMainUD* main = XMainDataMgr::MainUD();
@@ -338,9 +342,18 @@ bool XAutoGrow::StepFurniturePanel() {
     // Another piece's panel (the press met something else): close it, and leave that target for
     // now rather than pressing at it again and again.
     const bool meant = s_Goal != Goal::Renovate || !s_Target || panel->FurnitureType() == s_Target;
+    // The piece the visit came for is the slot's next upgrade. The cheapest row on sale is not:
+    // a slot's first piece, replaced early, is on sale again for nothing, and buying it back would
+    // undo the upgrade (pressing at it, out of the list's view, also gave the slot up for minutes).
+    int32_t wanted = 0;
+    if (s_Goal == Goal::Renovate && s_Target) {
+        XFurniture* piece = XGameManager::Exists() ? XGameManager::SP()->GetFurniture(s_Target) : nullptr;
+        if (piece && piece->Vo()) wanted = piece->Vo()->NextID();
+    }
     XFurniturePanelItem* pick = nullptr;
     for (XFurniturePanelItem* item : meant ? panel->ActiveItems() : std::vector<XFurniturePanelItem*>{}) {
         if (!item->Vo() || !Usable(item->BuyBtn())) continue;
+        if (wanted > 0 && item->Vo()->ID() != wanted) continue;
         const auto s = item->BtnState();
         if (s != XFurniturePanelItemButtonEnum::Buy && s != XFurniturePanelItemButtonEnum::Video) continue;
         if (!pick || item->Vo()->Gold() < pick->Vo()->Gold()) pick = item;
@@ -348,6 +361,16 @@ bool XAutoGrow::StepFurniturePanel() {
     if (pick && Press(pick->BuyBtn()->GetGameObject())) {
         if (pick->BtnState() == XFurniturePanelItemButtonEnum::Buy) ++s_Stats.furnitureBought;
         s_Step = 3; // one purchase per visit
+        return true;
+    }
+    // The piece to buy lies outside the list's view (a slot with many variants): the wheel rolls
+    // the list towards it, as a player would, rather than giving the piece up for minutes.
+    if (pick && s_Scrolls < MAX_SCROLLS) {
+        ++s_Scrolls;
+        eng::GameObject* list = panel->GetView()->ScrollView().scroll->GetGameObject();
+        const eng::Vec2 centre = eng::UITree::ScreenPoint(list);
+        const eng::Vec2 item = eng::UITree::ScreenPoint(pick->BuyBtn()->GetGameObject());
+        eng::InputSimulator::Scroll(centre, {0.0f, item.y > centre.y ? -WHEEL_STEP : WHEEL_STEP});
         return true;
     }
     if (s_Goal == Goal::Renovate) SkipTarget();

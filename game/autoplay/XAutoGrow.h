@@ -81,6 +81,7 @@ private:
     static inline int s_Target = 0;
     static inline int s_Step = 0;
     static inline int s_Misses = 0;               // presses at the target that found it covered or off screen
+    static inline int s_Scrolls = 0;              // wheel turns of a panel's list towards the piece to buy
     static inline float s_PanFor = -1;            // seconds since the slide started, -1: not sliding
     static inline std::map<int, float> s_Skipped; // piece type -> seconds left alone
     static inline Stats s_Stats{0, 0, 0, 0, 0, 0, 0};

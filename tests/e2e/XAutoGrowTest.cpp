@@ -1,6 +1,7 @@
 // The demo bot's growth visits in the real headless game: a work visit with no video to watch
 // does not hold the bot in the work panel, and a renovation of an office piece buys the piece it
-// meant, not whatever lay under the finger while the view slid to the office.
+// meant, not whatever lay under the finger while the view slid to the office; a slot is upgraded
+// to its next piece, never back to its first.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,11 +14,13 @@
 #include "game/autoplay/XAutoGrow.h"
 #include "game/autoplay/XAutoPlay.h"
 #include "game/config/GameSettings.h"
+#include "game/event/XEventManager.h"
 #include "game/sdk/XPluginSDKUtil.h"
 #include "game/ui/XUIDefine.h"
 #include "game/userdata/XMainDataMgr.h"
 #include "game/userdata/XMainUD.h"
 #include "game/userdata/rule/XDefine.h"
+#include "game/userdata/rule/XRuleBase.h"
 
 using namespace timedtest;
 
@@ -96,4 +99,19 @@ TEST_F(XAutoGrowTest, AnOfficePieceIsPressedOnceTheViewHasSlidThereAndItIsThePie
     // And the bot is back in the room, not held in a panel.
     EXPECT_TRUE(
         m_Game->RunUntil([] { return !Shown(XUIDefine::FurniturePanel) && !Shown(XUIDefine::RoomRenovateUI); }, 30.0));
+}
+
+TEST_F(XAutoGrowTest, ASlotIsUpgradedToItsNextPieceNeverBackToItsFirst) {
+    Boot("upgrade");
+    // Desk 10101 as the tutorial leaves it: its first piece replaced, and on sale again for
+    // nothing at the foot of the slot's list.
+    XEventManager::SendEvent(XEvent::UD_FurnitureUnLock, VLArgs::Of(10101001, false));
+    XEventManager::SendEvent(XEvent::UD_FurnitureChange, VLArgs::Of(10101001));
+    XMainUD* main = XMainDataMgr::MainUD();
+    ASSERT_TRUE(XRuleBase::FurnitureUsing(10101, 10101001));
+    main->CalculateGold(3000000);
+    main->CalculatePrestige(200);
+    const bool upgraded = m_Game->RunUntil([] { return XRuleBase::FurnitureUsing(10101, 10101002); }, 15 * 60.0);
+    EXPECT_TRUE(upgraded) << "furniture bought " << XAutoGrow::GetStats().furnitureBought;
+    EXPECT_FALSE(XRuleBase::FurnitureUsing(10101, 10101000)) << "the desk went back to its first piece";
 }

@@ -94,12 +94,7 @@ Outcome PlayTheSimulator(uint64_t seed) {
 
 } // namespace
 
-// Disabled until the two agree again. The bot's research stall (a teacher cell cut off at the
-// list's edge pressed at every look) is mended; since then seeds 2-4 agree on level and prestige,
-// but on seed 1 the bot ends with prestige 673 against 962 and holds 197k gold unspent, and the
-// mean purse is 140k against 204k: the bot buys less furniture than the simulator's player does.
-// The test is kept as it is so that it speaks again once they agree.
-TEST(XBalanceAgreementTest, DISABLED_ThirtyMinutesOfTheBotAndOfTheSimulatorsActivePlayerAgree) {
+TEST(XBalanceAgreementTest, ThirtyMinutesOfTheBotAndOfTheSimulatorsActivePlayerAgree) {
     CertPair cert = MakeCert("balance-agreement");
     timed::Options o;
     o.certFile = cert.cert;

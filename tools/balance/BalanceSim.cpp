@@ -294,7 +294,8 @@ private:
         }
         RebindSeated();
         CollectAll("desks at the start");
-        for (int64_t sec = 0; sec < length; ++sec) Step();
+        // The session's length holds the tutorial too: the game's clock runs through it.
+        for (auto sec = static_cast<int64_t>(m_Clock); sec < length; ++sec) Step();
         // Closing the game: what is seated stays seated and is settled at the next start.
         Record("close", "");
         m_DeskGold = 0;
